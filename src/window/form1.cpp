@@ -1,0 +1,94 @@
+#include "window/form1.h"
+
+#include "engine/install.h"
+#include "fighters/install.h"
+#include "kodes/install.h"
+#include "platform/resources.h"
+#include "window/install.h"
+
+namespace quillor {
+namespace {
+
+struct ControlRow {
+  const char* name;
+  ui::ControlKind kind;
+  Ctl container;
+  int left, top, width, height;
+  bool visible;
+  const char* bitmap;
+};
+
+constexpr ControlRow kControls[] = {
+#define QUILLOR_CONTROL(name, kind, container, left, top, width, height, visible, bitmap) \
+  {#name, ui::ControlKind::kind, container, left, top, width, height, visible, bitmap},
+#include "window/controls.def"
+#undef QUILLOR_CONTROL
+};
+
+struct TimerRow {
+  const char* name;
+  int interval;
+  bool enabled;
+};
+
+constexpr TimerRow kTimers[] = {
+#define QUILLOR_TIMER(name, interval, enabled) {#name, interval, enabled},
+#include "window/timers.def"
+#undef QUILLOR_TIMER
+};
+
+// The bitmap of a control: its embedded resource, or a plain stand-in of
+// the control's size while no artwork exists for it.
+std::shared_ptr<ui::Image> LoadBitmap(const ControlRow& row) {
+  if (row.bitmap[0] != '\0') {
+    ui::Image image = ui::DecodeBmp(resources::Find(row.bitmap));
+    if (!image.Empty()) return std::make_shared<ui::Image>(std::move(image));
+  }
+  if (row.kind == ui::ControlKind::kPicture || row.kind == ui::ControlKind::kPage ||
+      row.kind == ui::ControlKind::kForm) {
+    return std::make_shared<ui::Image>(ui::TwipsToPixels(row.width), ui::TwipsToPixels(row.height),
+                                       ui::Rgb(24, 20, 40));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Form1::Form1(platform::Host& host) : ui(host), link(host, kGameWindowTitle) {
+  static_assert(std::size(kControls) == kControlCount);
+  static_assert(std::size(kTimers) == kTimerCount);
+  for (size_t i = 0; i < std::size(kControls); ++i) {
+    const ControlRow& row = kControls[i];
+    ui::ControlSpec spec;
+    spec.name = row.name;
+    spec.kind = row.kind;
+    spec.container = row.container;
+    spec.left = row.left;
+    spec.top = row.top;
+    spec.width = row.width;
+    spec.height = row.height;
+    spec.visible = row.visible;
+    spec.picture = LoadBitmap(row);
+    ui.AddControl(static_cast<ui::ControlId>(i), std::move(spec));
+  }
+  for (size_t i = 0; i < std::size(kTimers); ++i) {
+    ui.AddTimer(static_cast<ui::TimerId>(i), kTimers[i].name, kTimers[i].interval, false);
+  }
+  ui.OnUnload([this] { link.Close(); });
+  engine::Install(*this);
+  window::Install(*this);
+  kodes::Install(*this);
+  fighters::Install(*this);
+}
+
+void Form1::Start() {
+  ui::Image icon = ui::DecodeBmp(resources::Find("icon.bmp"));
+  ui.Create(kWindowCaption, icon.Empty() ? nullptr : &icon);
+  Load();
+  // Timers enabled at design start ticking once the window has loaded.
+  for (size_t i = 0; i < std::size(kTimers); ++i) {
+    if (kTimers[i].enabled) ui.EnableTimer(static_cast<ui::TimerId>(i));
+  }
+}
+
+}  // namespace quillor

@@ -16,11 +16,13 @@ struct ControlRow {
   int left, top, width, height;
   bool visible;
   const char* bitmap;
+  ui::Color color;
+  const char* caption;
 };
 
 constexpr ControlRow kControls[] = {
-#define QUILLOR_CONTROL(name, kind, container, left, top, width, height, visible, bitmap) \
-  {#name, ui::ControlKind::kind, container, left, top, width, height, visible, bitmap},
+#define QUILLOR_CONTROL(name, kind, container, left, top, width, height, visible, bitmap, color, caption) \
+  {#name, ui::ControlKind::kind, container, left, top, width, height, visible, bitmap, color, caption},
 #include "window/controls.def"
 #undef QUILLOR_CONTROL
 };
@@ -69,6 +71,12 @@ Form1::Form1(platform::Host& host) : ui(host), link(host, kGameWindowTitle) {
     spec.height = row.height;
     spec.visible = row.visible;
     spec.picture = LoadBitmap(row);
+    if (row.kind == ui::ControlKind::kTextBox) {
+      spec.fore_color = row.color;
+    } else {
+      spec.back_color = row.color;
+    }
+    spec.caption = row.caption;
     ui.AddControl(static_cast<ui::ControlId>(i), std::move(spec));
   }
   for (size_t i = 0; i < std::size(kTimers); ++i) {

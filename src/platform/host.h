@@ -74,6 +74,8 @@ class Host {
   virtual bool CreateMainWindow(const WindowSpec& spec) = 0;
   // Shows one frame of the window's content (COLORREF pixels).
   virtual void Present(const ui::Image& frame) = 0;
+  // False when nobody looks at frames (the toolkit then draws on demand).
+  virtual bool ShowsFrames() const { return true; }
   // Applies the whole-window alpha; false when the platform cannot.
   virtual bool SetWindowAlpha(std::uint8_t alpha) = 0;
   virtual void MinimizeWindow() = 0;

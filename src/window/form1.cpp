@@ -22,7 +22,7 @@ struct ControlRow {
 
 constexpr ControlRow kControls[] = {
 #define QUILLOR_CONTROL(name, kind, container, left, top, width, height, visible, bitmap, color, caption) \
-  {#name, ui::ControlKind::kind, container, left, top, width, height, visible, bitmap, color, caption},
+  {#name, ui::ControlKind::kind, ctl::container, left, top, width, height, visible, bitmap, color, caption},
 #include "window/controls.def"
 #undef QUILLOR_CONTROL
 };

@@ -29,7 +29,7 @@ struct Row {
 
 constexpr Row kRows[] = {
 #define QUILLOR_CONTROL(name, kind, container, left, top, width, height, visible, bitmap, color, caption) \
-  {#name, ControlKind::kind, container, left, top, width, height, visible, bitmap, color, caption},
+  {#name, ControlKind::kind, ctl::container, left, top, width, height, visible, bitmap, color, caption},
 #include "window/controls.def"
 #undef QUILLOR_CONTROL
 };
@@ -147,7 +147,7 @@ TEST(ControlTable, StackingOfOverlappingControls) {
   EXPECT_LT(IndexOf("frmOptions"), IndexOf("frmHelp"));
   // A page's own controls come after the page itself.
   for (size_t i = 0; i < std::size(kRows); ++i) {
-    if (kRows[i].container != Form1) {
+    if (kRows[i].container != ctl::Form1) {
       EXPECT_GT(i, size_t{kRows[i].container}) << kRows[i].name;
     }
   }
@@ -156,7 +156,7 @@ TEST(ControlTable, StackingOfOverlappingControls) {
 TEST(ControlTable, EveryButtonSitsOnAVioletBlueFrame) {
   int framed = 0;
   for (const Row& r : kRows) {
-    if (r.container != Form1 || r.kind != ControlKind::kPicture || r.width != 1000 || r.height != 270) continue;
+    if (r.container != ctl::Form1 || r.kind != ControlKind::kPicture || r.width != 1000 || r.height != 270) continue;
     int frames = 0;
     for (const Row& l : kRows) {
       if (l.kind == ControlKind::kLabel && l.width == 1035 && l.height == 300 && Inside(r, l)) {
@@ -192,7 +192,7 @@ TEST(ControlTable, MainPageShowsExactlyTheStartSet) {
 
   std::set<std::string_view> shown;
   for (const Row& r : kRows) {
-    if (r.container == Form1 && r.kind == ControlKind::kPicture && r.visible && InWindow(r)) shown.insert(r.name);
+    if (r.container == ctl::Form1 && r.kind == ControlKind::kPicture && r.visible && InWindow(r)) shown.insert(r.name);
   }
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(ByName("frmHelp").visible);
@@ -205,7 +205,7 @@ TEST(ControlTable, PagesShowTheirNormalPicturesAndInertTabs) {
                                              "cmdUpdate2",       "chkTrue2on2Checked"};
   int on_pages = 0;
   for (const Row& r : kRows) {
-    if (r.container == Form1 || r.kind == ControlKind::kForm) continue;
+    if (r.container == ctl::Form1 || r.kind == ControlKind::kForm) continue;
     ++on_pages;
     EXPECT_EQ(r.visible, !hidden.contains(r.name)) << r.name;
     EXPECT_TRUE(InWindow(r)) << r.name;

@@ -31,7 +31,11 @@ inline constexpr int kMinTimerInterval = 10;
 inline constexpr Millis kDoubleClickTime = 500;
 inline constexpr int kDoubleClickSlop = 4;
 
-constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+// Rounds to the nearest pixel (halves away from zero).
+constexpr int TwipsToPixels(int twips) {
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
 
 enum class ControlKind { kForm, kPicture, kLabel, kTextBox, kPage };
 

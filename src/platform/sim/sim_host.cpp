@@ -1,0 +1,237 @@
+#include "platform/sim/sim_host.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quillor::sim {
+
+using platform::InputEvent;
+
+namespace {
+constexpr Millis kNever = std::numeric_limits<Millis>::max();
+constexpr std::string_view kGameTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
+constexpr std::string_view kDecoyTitle = "Untitled - Notepad";
+
+std::uint32_t ReadLe(const std::vector<std::uint8_t>& b, size_t at, int n) {
+  std::uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
+  return v;
+}
+}  // namespace
+
+Millis WavDuration(const std::vector<std::uint8_t>& wav) {
+  if (wav.size() < 12 || std::string(wav.begin(), wav.begin() + 4) != "RIFF") return 0;
+  std::uint32_t byte_rate = 0;
+  for (size_t at = 12; at + 8 <= wav.size();) {
+    const std::string id(wav.begin() + static_cast<long>(at), wav.begin() + static_cast<long>(at + 4));
+    const std::uint32_t size = ReadLe(wav, at + 4, 4);
+    if (id == "fmt " && size >= 16 && at + 8 + 16 <= wav.size()) byte_rate = ReadLe(wav, at + 8 + 8, 4);
+    if (id == "data") return byte_rate == 0 ? 0 : static_cast<Millis>(size) * 1000 / byte_rate;
+    at += 8 + size + (size & 1);
+  }
+  return 0;
+}
+
+SimHost::SimHost() = default;
+
+Millis SimHost::NextWorldTime() const { return world_.empty() ? kNever : world_.begin()->first.first; }
+
+// Moves the clock to `target`, running every world change due on the way.
+void SimHost::Advance(Millis target) {
+  while (!world_.empty() && world_.begin()->first.first <= target) {
+    auto it = world_.begin();
+    now_ = std::max(now_, it->first.first);
+    std::function<void()> action = std::move(it->second);
+    world_.erase(it);
+    action();
+  }
+  now_ = std::max(now_, target);
+}
+
+void SimHost::WaitForInput(Millis deadline) {
+  Advance(now_);
+  if (!input_.empty() && input_.begin()->first.first <= now_) return;
+  Millis target = deadline;
+  if (!input_.empty()) target = std::min(target, input_.begin()->first.first);
+  if (target == kNever) return;  // nothing will ever happen
+  // World changes may schedule input earlier than the target.
+  while (NextWorldTime() <= target) {
+    Advance(NextWorldTime());
+    if (!input_.empty()) target = std::min(target, std::max(now_, input_.begin()->first.first));
+  }
+  Advance(target);
+}
+
+bool SimHost::PollInput(InputEvent& out) {
+  Advance(now_);
+  if (input_.empty() || input_.begin()->first.first > now_) return false;
+  out = input_.begin()->second;
+  input_.erase(input_.begin());
+  return true;
+}
+
+bool SimHost::CreateMainWindow(const platform::WindowSpec& spec) {
+  window_spec_ = spec;
+  window_spec_.icon = nullptr;
+  window_created_ = true;
+  window_pos_ = {(kScreenWidth - spec.width) / 2, (kScreenHeight - spec.height) / 2};
+  return true;
+}
+
+void SimHost::Present(const ui::Image&) { ++frames_presented_; }
+
+bool SimHost::SetWindowAlpha(std::uint8_t alpha) {
+  if (!alpha_supported_) return false;
+  alpha_log_.push_back({now_, alpha});
+  return true;
+}
+
+void SimHost::MinimizeWindow() { ++minimize_count_; }
+
+void SimHost::MoveWindow(platform::ScreenPoint top_left) { window_pos_ = top_left; }
+
+platform::WindowHandle SimHost::FindWindowA(std::string_view title) {
+  if (title == kGameTitle && game_open_) return {kGameWindow};
+  if (title == kDecoyTitle) return {kDecoyWindow};
+  return {};
+}
+
+bool SimHost::BringWindowToTop(platform::WindowHandle window) {
+  if (!IsWindow(window)) return false;
+  ++raise_count_;
+  focus_ = window.value;
+  return true;
+}
+
+bool SimHost::IsWindow(platform::WindowHandle window) {
+  return (window.value == kGameWindow && game_open_) || window.value == kDecoyWindow;
+}
+
+void SimHost::KeyEvent(int key, bool up, bool injected) {
+  const auto k = static_cast<size_t>(key & 0xFF);
+  if (!up) pressed_since_ask_[k] = true;
+  key_down_[k] = !up;
+  if (injected) injected_down_[k] = !up;
+  key_log_.push_back({now_, key, up, injected, focus_});
+  if (focus_ == kGameWindow && game_open_) emulator_.Receive(now_, key, up);
+}
+
+void SimHost::KeybdEvent(std::uint8_t virtual_key, bool key_up) { KeyEvent(virtual_key, key_up, true); }
+
+std::int16_t SimHost::GetAsyncKeyState(int virtual_key) {
+  const auto k = static_cast<size_t>(virtual_key & 0xFF);
+  const int state = (key_down_[k] ? 0x8000 : 0) | (pressed_since_ask_[k] ? 1 : 0);
+  pressed_since_ask_[k] = false;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(state));
+}
+
+std::uint32_t SimHost::GetPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return platform::kInvalidColor;
+  auto it = pixels_.find({x, y});
+  return it == pixels_.end() ? 0x00404040u : it->second;
+}
+
+bool SimHost::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
+  const Millis duration = wav ? WavDuration(*wav) : 0;
+  const bool play = sound_device_ && now_ >= sound_until_ && duration > 0;
+  if (play) {
+    sound_until_ = now_ + duration;
+    playing_.push_back(wav);  // read while it plays
+  }
+  sounds_.push_back({now_, wav ? wav->size() : 0, play, play ? sound_until_ : now_});
+  return play;
+}
+
+void SimHost::At(Millis time, std::function<void()> action) {
+  world_.emplace(std::make_pair(time, seq_++), std::move(action));
+}
+
+void SimHost::Input(Millis time, InputEvent event) { input_.emplace(std::make_pair(time, seq_++), std::move(event)); }
+
+void SimHost::MouseMove(Millis time, int x, int y, int buttons) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::kMouseMove;
+  e.x = x;
+  e.y = y;
+  e.button = buttons;
+  Input(time, e);
+}
+
+void SimHost::MouseDown(Millis time, int x, int y, int button, int shift) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::kMouseDown;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.shift = shift;
+  Input(time, e);
+}
+
+void SimHost::MouseUp(Millis time, int x, int y, int button, int shift) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::kMouseUp;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.shift = shift;
+  Input(time, e);
+}
+
+void SimHost::Click(Millis time, int x, int y) {
+  MouseDown(time, x, y);
+  MouseUp(time, x, y);
+}
+
+void SimHost::Type(Millis time, const std::string& text) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::kText;
+  e.text = text;
+  Input(time, e);
+}
+
+void SimHost::UserKeyDown(Millis time, int key) {
+  At(time, [this, key] { KeyEvent(key, false, false); });
+}
+
+void SimHost::UserKeyUp(Millis time, int key) {
+  At(time, [this, key] { KeyEvent(key, true, false); });
+}
+
+void SimHost::UserTap(Millis time, int key, Millis hold) {
+  UserKeyDown(time, key);
+  UserKeyUp(time + hold, key);
+}
+
+void SimHost::OpenGame(Millis time) {
+  At(time, [this] {
+    game_open_ = true;
+    focus_ = kGameWindow;
+  });
+}
+
+void SimHost::CloseGame(Millis time) {
+  At(time, [this] {
+    game_open_ = false;
+    if (focus_ == kGameWindow) focus_ = 0;
+  });
+}
+
+void SimHost::FocusDecoy(Millis time) {
+  At(time, [this] { focus_ = kDecoyWindow; });
+}
+
+void SimHost::SetPixel(Millis time, int x, int y, std::uint32_t color) {
+  At(time, [this, x, y, color] { pixels_[{x, y}] = color; });
+}
+
+std::vector<SimHost::KeyRecord> SimHost::InjectedKeys() const {
+  std::vector<KeyRecord> out;
+  std::copy_if(key_log_.begin(), key_log_.end(), std::back_inserter(out), [](const KeyRecord& r) { return r.injected; });
+  return out;
+}
+
+bool SimHost::AnyInjectedKeyDown() const {
+  return std::any_of(injected_down_.begin(), injected_down_.end(), [](bool d) { return d; });
+}
+
+}  // namespace quillor::sim

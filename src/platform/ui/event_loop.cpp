@@ -1,0 +1,105 @@
+// The event pump and the cooperative waits.
+#include <algorithm>
+#include <limits>
+
+#include "platform/ui/form.h"
+
+namespace quillor::ui {
+
+namespace {
+// Counts a handler as running for as long as it runs.
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+}  // namespace
+
+void Form::Invoke(const Handler& h) {
+  if (!h || unloading_) return;
+  Handler copy = h;  // the handler may replace itself while it runs
+  DepthGuard guard(depth_);
+  copy();
+}
+
+void Form::RunTick(TimerId id) {
+  Timer& t = timers_[id];
+  const Millis interval = std::max(t.interval, kMinTimerInterval);
+  const Millis now = host_.Now();
+  // At most one pending tick per timer: missed ticks are not made up.
+  t.due += interval;
+  if (t.due <= now) t.due = now + interval;
+  Invoke(t.on_timer);
+}
+
+Millis Form::NextDeadline() const {
+  Millis next = std::numeric_limits<Millis>::max();
+  for (const Timer& t : timers_) {
+    if (t.enabled) next = std::min(next, t.due);
+  }
+  return next;
+}
+
+void Form::PumpOnce() {
+  platform::InputEvent event;
+  while (!unloading_) {
+    if (host_.PollInput(event)) {
+      Dispatch(event);
+      continue;
+    }
+    // The earliest due timer first; ties go to the timer created first.
+    const Millis now = host_.Now();
+    TimerId due = static_cast<TimerId>(timers_.size());
+    for (size_t i = 0; i < timers_.size(); ++i) {
+      const Timer& t = timers_[i];
+      if (t.enabled && t.due <= now && (due == timers_.size() || t.due < timers_[due].due)) {
+        due = static_cast<TimerId>(i);
+      }
+    }
+    if (due == timers_.size()) break;
+    RunTick(due);
+  }
+  PresentIfDirty();
+}
+
+void Form::BlockUntilNext() {
+  if (unloading_) return;
+  host_.WaitForInput(NextDeadline());
+}
+
+void Form::WaitOn(TimerId id) {
+  if (unloading_) return;
+  EnableTimer(id);
+  for (;;) {
+    PumpOnce();
+    if (!timers_[id].enabled || unloading_) return;
+    BlockUntilNext();
+  }
+}
+
+void Form::Run() {
+  while (!unloading_) {
+    PumpOnce();
+    BlockUntilNext();
+  }
+}
+
+void Form::RunUntil(Millis until) {
+  for (;;) {
+    PumpOnce();
+    if (unloading_ || host_.Now() >= until) return;
+    host_.WaitForInput(std::min(NextDeadline(), until));
+  }
+}
+
+void Form::PresentIfDirty() {
+  if (!dirty_ || !created_ || unloading_ || !host_.ShowsFrames()) return;
+  host_.Present(Render());
+}
+
+}  // namespace quillor::ui

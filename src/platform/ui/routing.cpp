@@ -60,7 +60,8 @@ void Form::Dispatch(const InputEvent& event) {
 }
 
 void Form::Deliver(ControlId id, const MouseHandler Control::*which, const InputEvent& e, int buttons) {
-  if (id == kNoControl || unloading_) return;
+  // Labels have no events: they take the pointer and run nothing.
+  if (id == kNoControl || unloading_ || controls_[id].kind == ControlKind::kLabel) return;
   const MouseHandler& handler = controls_[id].*which;
   if (!handler) return;
   const Rect r = ScreenRect(id);

@@ -20,16 +20,16 @@ std::uint32_t ReadLe(const std::vector<std::uint8_t>& b, size_t at, int n) {
 }  // namespace
 
 Millis WavDuration(const std::vector<std::uint8_t>& wav) {
-  if (wav.size() < 12 || std::string(wav.begin(), wav.begin() + 4) != "RIFF") return 0;
+  if (wav.size() < 12 || std::string(wav.begin(), wav.begin() + 4) != "RIFF") return -1;
   std::uint32_t byte_rate = 0;
   for (size_t at = 12; at + 8 <= wav.size();) {
     const std::string id(wav.begin() + static_cast<long>(at), wav.begin() + static_cast<long>(at + 4));
     const std::uint32_t size = ReadLe(wav, at + 4, 4);
     if (id == "fmt " && size >= 16 && at + 8 + 16 <= wav.size()) byte_rate = ReadLe(wav, at + 8 + 8, 4);
-    if (id == "data") return byte_rate == 0 ? 0 : static_cast<Millis>(size) * 1000 / byte_rate;
+    if (id == "data") return byte_rate == 0 ? -1 : (static_cast<Millis>(size) * 1000 + byte_rate - 1) / byte_rate;
     at += 8 + size + (size & 1);
   }
-  return 0;
+  return -1;
 }
 
 SimHost::SimHost() = default;
@@ -132,8 +132,8 @@ std::uint32_t SimHost::GetPixel(int x, int y) {
 }
 
 bool SimHost::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
-  const Millis duration = wav ? WavDuration(*wav) : 0;
-  const bool play = sound_device_ && now_ >= sound_until_ && duration > 0;
+  const Millis duration = wav ? WavDuration(*wav) : -1;
+  const bool play = sound_device_ && now_ >= sound_until_ && duration >= 0;
   if (play) {
     sound_until_ = now_ + duration;
     playing_.push_back(wav);  // read while it plays

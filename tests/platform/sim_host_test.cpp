@@ -1,0 +1,125 @@
+// The simulated host judges what reached the game, so it is tested too.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/sim/sim_host.h"
+
+namespace quillor::sim {
+namespace {
+
+std::shared_ptr<const std::vector<std::uint8_t>> Wav(std::uint32_t data_bytes) {
+  // RIFF, fmt (PCM, 2 channels, 48 kHz, 16 bit), data.
+  std::vector<std::uint8_t> w;
+  auto put = [&](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+  tag("RIFF");
+  put(36 + data_bytes, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);
+  put(2, 2);
+  put(48000, 4);
+  put(192000, 4);
+  put(4, 2);
+  put(16, 2);
+  tag("data");
+  put(data_bytes, 4);
+  w.resize(w.size() + data_bytes);
+  return std::make_shared<const std::vector<std::uint8_t>>(std::move(w));
+}
+
+TEST(SimHostTest, TheEmulatorStepsTheRingAndCreditsButtonsToPlayerOnesSide) {
+  SimHost host;
+  host.OpenGame(0);
+  host.WaitForInput(0);
+  host.BringWindowToTop(host.FindWindowA("Ultimate Mortal Kombat 3 (rev 1.2)"));
+  host.KeybdEvent(52, false);  // '4' on the left (order 1234)
+  host.KeybdEvent(52, true);
+  for (int i = 0; i < 7; ++i) {  // 1234 -> 3124: player 1 on the right
+    host.KeybdEvent(116, false);
+    host.KeybdEvent(116, true);
+  }
+  host.KeybdEvent(51, false);
+  host.KeybdEvent(53, false);
+  host.KeybdEvent(51, true);
+  host.KeybdEvent(53, true);
+  for (int i = 0; i < 2; ++i) {  // 3124 -> 3421: player 1 holds no side
+    host.KeybdEvent(116, false);
+    host.KeybdEvent(116, true);
+  }
+  host.KeybdEvent(52, false);
+  host.KeybdEvent(52, true);
+  EXPECT_EQ(host.emulator().order(), "3421");
+  EXPECT_EQ(host.emulator().KodeDigits(Side::kLeft), (std::array<int, 3>{1, 0, 0}));
+  EXPECT_EQ(host.emulator().KodeDigits(Side::kRight), (std::array<int, 3>{0, 1, 1}));
+  EXPECT_EQ(host.emulator().Presses(Side::kNobody, 4), 1);
+  ASSERT_EQ(host.emulator().chords().size(), 3u);
+  EXPECT_EQ(host.emulator().chords()[1].buttons, (std::vector<int>{3, 5}));
+}
+
+TEST(SimHostTest, KeysGoToTheFocusedWindowOnly) {
+  SimHost host;
+  host.OpenGame(0);
+  host.FocusDecoy(10);
+  host.WaitForInput(10);
+  host.KeybdEvent(116, false);
+  host.KeybdEvent(116, true);
+  EXPECT_EQ(host.emulator().order(), "1234");
+  EXPECT_EQ(host.key_log().back().window, SimHost::kDecoyWindow);
+}
+
+TEST(SimHostTest, KeyStateReportsAPressThatEndedBetweenTwoAsks) {
+  SimHost host;
+  host.UserTap(10, 116, 5);
+  host.WaitForInput(20);
+  EXPECT_NE(host.GetAsyncKeyState(116), 0);
+  EXPECT_EQ(host.GetAsyncKeyState(116), 0);
+  host.UserKeyDown(30, 114);
+  host.WaitForInput(40);
+  EXPECT_LT(host.GetAsyncKeyState(114), 0);  // down now: the top bit
+  EXPECT_LT(host.GetAsyncKeyState(114), 0);
+}
+
+TEST(SimHostTest, ASoundRequestedWhileOursPlaysIsDropped) {
+  SimHost host;
+  EXPECT_TRUE(host.PlaySoundMemory(Wav(192000)));  // one second
+  host.WaitForInput(999);
+  EXPECT_FALSE(host.PlaySoundMemory(Wav(4)));
+  host.WaitForInput(1000);
+  EXPECT_TRUE(host.PlaySoundMemory(Wav(4)));
+  host.set_sound_device(false);
+  host.WaitForInput(2000);
+  EXPECT_FALSE(host.PlaySoundMemory(Wav(4)));
+  EXPECT_FALSE(host.PlaySoundMemory(nullptr));
+  ASSERT_EQ(host.sounds().size(), 5u);
+  EXPECT_EQ(host.sounds()[0].until, 1000);
+}
+
+TEST(SimHostTest, ScreenPixelsChangeAtTheirTimesAndOffScreenIsInvalid) {
+  SimHost host;
+  host.SetPixel(100, 184, 165, 11614529);
+  EXPECT_NE(host.GetPixel(184, 165), 11614529u);
+  host.WaitForInput(100);
+  EXPECT_EQ(host.GetPixel(184, 165), 11614529u);
+  EXPECT_EQ(host.GetPixel(-1, 0), platform::kInvalidColor);
+  EXPECT_EQ(host.GetPixel(SimHost::kScreenWidth, 0), platform::kInvalidColor);
+}
+
+TEST(SimHostTest, TheClockJumpsToTheNextDeadlineOrInput) {
+  SimHost host;
+  host.MouseMove(250, 1, 1);
+  host.WaitForInput(1000);
+  EXPECT_EQ(host.Now(), 250);
+  platform::InputEvent e;
+  EXPECT_TRUE(host.PollInput(e));
+  EXPECT_FALSE(host.PollInput(e));
+  host.WaitForInput(1000);
+  EXPECT_EQ(host.Now(), 1000);
+}
+
+}  // namespace
+}  // namespace quillor::sim

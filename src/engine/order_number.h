@@ -12,8 +12,10 @@ namespace quillor::engine {
 inline constexpr std::array<std::string_view, 13> SwapOrderRing = {
     "1234", "1243", "1324", "1432", "2143", "2314", "2431", "3124", "3214", "3421", "4132", "4213", "4321"};
 
-// The number a text reads as (blanks around it and leading zeros allowed),
-// or nothing. Never throws and never overflows, whatever the text.
+// The number a text reads as: digits only, with blanks (spaces, tabs)
+// around them and leading zeros allowed. Nothing for any other text and
+// for numbers of more than nine significant digits, which no order has.
+// Never throws and never overflows, whatever the text.
 std::optional<long> OrderNumber(std::string_view text);
 // Whether the text reads as the number `order` (e.g. 1324).
 bool ReadsAs(std::string_view text, int order);

@@ -62,33 +62,62 @@ def _light(size, base, top_left=1.35, bottom_right=0.55):
 
 # --- the emblem -------------------------------------------------------------
 
+def _spline(points, steps=12):
+    """Catmull-Rom through (x, y, r) points."""
+    p = [points[0]] + list(points) + [points[-1]]
+    out = []
+    for i in range(1, len(p) - 2):
+        for k in range(steps):
+            t = k / steps
+            out.append(tuple(0.5 * (2 * b + (-a + cc) * t + (2 * a - 5 * b + 4 * cc - dd) * t * t +
+                                    (-a + 3 * b - 3 * cc + dd) * t ** 3)
+                             for a, b, cc, dd in zip(p[i - 1], p[i], p[i + 1], p[i + 2])))
+    out.append(points[-1])
+    return out
+
+
+def _tube(d, points):
+    for x, y, r in _spline(points):
+        _ellipse(d, (x - r, y - r, x + r, y + r))
+
+
+BODY = [(25, 33, 5.5), (22, 41, 5.2), (21, 49, 4.8), (25, 57, 4.3), (33, 62, 3.8), (42, 63, 3.0),
+        (49, 60, 2.2), (53, 55, 1.4)]
+WING = [(24, 38), (15, 27), (5, 19), (7, 26), (3, 31), (9, 35), (4, 42), (11, 44), (8, 51), (20, 47)]
+WING_BONES = [((23, 39), (5, 19)), ((22, 41), (3, 31)), ((21, 44), (4, 42)), ((20, 46), (8, 51))]
+
+
 def _dragon_mask():
-    """A dragon's head in profile, facing right, with swept-back horns and a
-    spined neck curling down and round: one silhouette at S scale."""
+    """A dragon in profile, facing right: horned head with open jaws, a
+    wing raised behind the neck, the body curling down into a spade tail."""
     m = _canvas()
     d = ImageDraw.Draw(m)
-    # Neck, curling from under the head down to the left and round.
-    _poly(d, [(17, 32), (25, 41), (26, 49), (22, 57), (24, 64), (33, 69), (44, 68), (49, 63),
-              (46, 59), (40, 63), (32, 62), (29, 57), (33, 49), (32, 40), (27, 30)])
-    # Spines along the neck's back edge.
-    for (x, y), (dx, dy) in (((17, 40), (-7, -1)), ((18, 48), (-8, 2)), ((19, 56), (-7, 5)), ((24, 63), (-4, 8))):
-        _poly(d, [(x + 2, y - 3), (x + dx, y + dy), (x + 3, y + 3)])
-    _poly(d, [(17, 32), (25, 41), (26, 49), (22, 57), (24, 64), (19, 58), (18, 48), (15, 40)])
+    _tube(d, BODY)
+    _poly(d, [(51.5, 57), (59, 50), (56.5, 59)])           # spade of the tail
+    _poly(d, [(53, 53), (58, 53.5), (55, 57)])
+    for (x, y), (dx, dy) in (((29, 61), (1, 6)), ((37, 64), (2, 5)), ((44, 63), (3, 4))):  # belly claws
+        _poly(d, [(x - 1.5, y), (x + dx, y + dy), (x + 1.5, y)])
     # Skull and upper jaw.
     _poly(d, [(15, 29), (21, 22), (31, 19), (40, 20), (49, 23), (56, 26), (59, 30), (57, 33),
               (49, 33), (41, 34), (33, 36), (26, 38), (19, 36)])
     # Lower jaw, open.
     _poly(d, [(26, 38), (35, 38), (45, 40), (53, 43), (50, 46), (40, 46), (30, 44)])
     # Horns, swept back.
-    _poly(d, [(22, 23), (13, 14), (3, 8), (10, 16), (18, 27)])
-    _poly(d, [(29, 20), (24, 11), (17, 3), (20, 12), (23, 22)])
+    _poly(d, [(22, 23), (15, 14), (9, 4), (12, 15), (18, 27)])
+    _poly(d, [(29, 20), (26, 11), (23, 2), (23, 12), (24, 21)])
     # Jaw frill.
-    _poly(d, [(22, 37), (12, 41), (20, 33)])
+    _poly(d, [(22, 37), (13, 40), (19, 33)])
+    return m
+
+
+def _wing_mask():
+    m = _canvas()
+    _poly(ImageDraw.Draw(m), WING)
     return m
 
 
 def _dragon_details():
-    """Lines cut into the silhouette: eye, nostril, mouth, brow ridge."""
+    """Lines cut into the silhouette: eye, nostril, mouth, brow, wing bones."""
     m = _canvas()
     d = ImageDraw.Draw(m)
     d.line([(x * S, y * S) for x, y in ((31, 36), (41, 35), (50, 34), (56, 33))], fill=255, width=S)
@@ -97,6 +126,12 @@ def _dragon_details():
     d.line([(x * S, y * S) for x, y in ((30, 22), (38, 22.5), (45, 24.5))], fill=140, width=int(0.8 * S))
     for (x0, y0) in ((44, 36), (48, 35.5), (36, 39), (41, 39.5)):  # teeth
         _poly(d, [(x0, y0), (x0 + 1.6, y0), (x0 + 0.8, y0 + 2.2 if y0 < 37 else y0 - 2.2)])
+    for a, b in WING_BONES:
+        d.line((a[0] * S, a[1] * S, b[0] * S, b[1] * S), fill=150, width=int(0.7 * S))
+    # Scales along the belly.
+    for x, y, r in _spline(BODY[1:6], steps=3)[::2]:
+        d.arc(((x - r * 0.7) * S, (y - r * 0.2) * S, (x + r * 0.7) * S, (y + r * 0.9) * S), 20, 160,
+              fill=110, width=int(0.6 * S))
     return m
 
 
@@ -110,8 +145,10 @@ def emblem(tint, seed):
     speck = texture.fractal(rng, PW, PH, cells=(16, 8, 4))
     rgb *= (0.8 + 0.4 * speck)[..., None]
 
-    sil = _dragon_mask()
-    small = _down(sil)
+    drop = 4 * S  # centre the figure in the picture
+    body = _down(ImageChops.offset(_dragon_mask(), 0, drop))
+    wing = _down(ImageChops.offset(_wing_mask(), 0, drop))
+    small = ImageChops.lighter(body, wing)
     shadow = small.filter(ImageFilter.GaussianBlur(1.6))
     _paint(rgb, ImageChops.offset(shadow, 1, 2), (0, 0, 0), 0.9)
     # Silver: a bright band across cool greys, lit from the upper left.
@@ -119,13 +156,15 @@ def emblem(tint, seed):
                            (0.56, (232, 234, 244)), (0.8, (150, 152, 168)), (1, (96, 98, 112))])
     silver = silver * _light(size, (1, 1, 1), 1.15, 0.8)
     silver += np.asarray(tint, np.float32) * 0.08
-    _paint(rgb, small, silver)
+    _paint(rgb, wing, silver * 0.62)
+    _paint(rgb, ImageChops.offset(body, -1, 1).filter(ImageFilter.GaussianBlur(0.8)), (10, 10, 20), 0.6)
+    _paint(rgb, body, silver)
     # Rim light on the upper-left edges, shade on the lower-right ones.
     edge_hi = ImageChops.subtract(small, ImageChops.offset(small, 1, 1))
     edge_lo = ImageChops.subtract(small, ImageChops.offset(small, -1, -1))
     _paint(rgb, edge_hi, (255, 255, 255), 0.55)
     _paint(rgb, edge_lo, (30, 30, 44), 0.7)
-    _paint(rgb, _down(_dragon_details()), (28, 26, 40), 0.9)
+    _paint(rgb, _down(ImageChops.offset(_dragon_details(), 0, drop)), (28, 26, 40), 0.9)
     return Image.fromarray(np.clip(rgb, 0, 255).astype(np.uint8))
 
 
@@ -266,8 +305,8 @@ def mileena():
     # Hair behind the head, falling to the shoulders.
     back = _canvas()
     dbk = ImageDraw.Draw(back)
-    _poly(dbk, [(14, 20), (31.5, 5), (49, 20), (53, 44), (56, 62), (47, 64), (31.5, 58), (16, 64), (7, 62),
-                (10, 44)])
+    _ellipse(dbk, (13, 6, 50, 42))
+    _poly(dbk, [(13, 26), (50, 26), (53, 44), (56, 62), (47, 64), (31.5, 58), (16, 64), (7, 62), (10, 44)])
     _paint(rgb, _down(back), _light(size, (30, 22, 34), 1.6, 0.5))
     shoulders = _canvas()
     _poly(ImageDraw.Draw(shoulders), [(0, 75), (2, 64), (12, 59), (24, 57), (39, 57), (51, 59), (61, 64), (63, 75)])

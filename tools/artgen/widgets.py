@@ -90,9 +90,12 @@ def kode_buttons():
     return out
 
 
-def _word(text, size, sizes=(10, 9, 8)):
+def _word(text, size, group, sizes=(10, 9, 8)):
+    """A word centred in `size`, at the largest size at which every word
+    of its group fits, so that neighbouring buttons match."""
     m = Image.new("L", size, 0)
-    f = _fit(text, c.heavy, sizes, size[0] - 2) or c.heavy(sizes[-1])
+    f = next((f for f in map(c.heavy, sizes)
+              if all(ImageDraw.Draw(m).textlength(w, font=f) <= size[0] - 2 for w in group)), c.heavy(sizes[-1]))
     d = ImageDraw.Draw(m)
     cap_top, cap_bottom = d.textbbox((0, 0), "H", font=f)[1::2]
     tw = d.textlength(text, font=f)
@@ -103,9 +106,11 @@ def _word(text, size, sizes=(10, 9, 8)):
 
 def word_buttons():
     out = {}
-    for res, text, size in (("tabs/options", "Options", (32, 12)), ("tabs/help", "Help", (32, 12)),
-                            ("pages/back", "Back", (50, 13)), ("pages/update", "Update", (50, 13))):
-        normal, high = _two_looks(_word(text, size))
+    tabs, pages = ("Options", "Help"), ("Back", "Update")
+    for res, text, size, group in (("tabs/options", "Options", (32, 12), tabs), ("tabs/help", "Help", (32, 12), tabs),
+                                   ("pages/back", "Back", (50, 13), pages),
+                                   ("pages/update", "Update", (50, 13), pages)):
+        normal, high = _two_looks(_word(text, size, group))
         out[f"{res}1.bmp"] = normal
         out[f"{res}2.bmp"] = high
     return out

@@ -143,7 +143,7 @@ def subzero(frames, rng):
     """Ice forming: crystal chimes over a hiss that freezes to silence."""
     n = frames
     t = _t(n)
-    hiss = _band(rng.standard_normal(n), 4000, 14000) * np.minimum(1, t / 0.05) * np.exp(-t / 0.3) * 0.5
+    hiss = _band(rng.standard_normal(n), 2500, 9000) * np.minimum(1, t / 0.05) * np.exp(-t / 0.3) * 0.3
     crack = _band(rng.standard_normal(n), 200, 3000) * _env(n, 0.001, 0.04)
     chimes = np.zeros((n, 2))
     for k in range(9):

@@ -135,8 +135,8 @@ def caption_buttons(skin, place):
     out = {}
     for name, draw, dx in (("minimize", bar, 0), ("close", cross, 22)):
         mask = _shape((20, 20), draw)
-        piece = np.asarray(skin.crop((x + dx, y, x + dx + 20, y + 20)), np.float32)
-        dark = Image.fromarray((piece * 0.22 + 4).astype(np.uint8))
+        patch = np.asarray(skin.crop((x + dx, y, x + dx + 20, y + 20)), np.float32)
+        dark = Image.fromarray((patch * 0.22 + 4).astype(np.uint8))
         d = ImageDraw.Draw(dark)
         d.rectangle((0, 0, 19, 19), outline=(36, 26, 70))
         c.fill(dark, (112, 86, 200), mask)

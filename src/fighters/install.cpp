@@ -1,9 +1,15 @@
 #include "fighters/install.h"
 
+#include "fighters/cross_fade.h"
 #include "window/form1.h"
 
 namespace quillor::fighters {
 
-void Install(Form1& form) { (void)form; }
+void Install(Form1& form) {
+  for (const SecretFighter& fighter : kSecretFighters) {
+    form.ui.OnTimer(fighter.forward_timer, [&form, &fighter] { FadeTick(form, fighter, FadeDirection::kForward); });
+    form.ui.OnTimer(fighter.reverse_timer, [&form, &fighter] { FadeTick(form, fighter, FadeDirection::kReverse); });
+  }
+}
 
 }  // namespace quillor::fighters

@@ -1,0 +1,43 @@
+// The secret-fighter table: one row of constants per fighter, driving the
+// unlock script and the portrait cross-fades.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "window/controls.h"
+#include "window/form1.h"
+
+namespace quillor::fighters {
+
+// Key order of the unlock chords: '1', '4', '3', '5', '2'.
+inline constexpr std::array<int, 5> kUnlockKeyOrder = {49, 52, 51, 53, 50};
+// Player 1's button 6, held alone after the second side.
+inline constexpr int kButton6Key = 54;
+inline constexpr int kButton6HoldMs = 2000;
+
+struct SecretFighter {
+  const char* name;
+  Ctl normal;       // normal picture of the button
+  Ctl highlighted;  // highlighted picture, takes the Click
+  std::int16_t Form1::*percent;  // 0 emblem .. 100 portrait
+  Tmr forward_timer;
+  Tmr reverse_timer;
+  int sound_id;
+  std::array<int, 5> p1_presses;  // presses per key, in kUnlockKeyOrder
+  std::array<int, 5> p2_presses;
+  Ctl slot;      // the visible portrait slot
+  Ctl emblem;    // source of frame 0
+  Ctl portrait;  // source of frame 100
+};
+
+inline constexpr std::array<SecretFighter, 3> kSecretFighters = {{
+    {"Mileena", ctl::cmdMileena1, ctl::cmdMileena2, &Form1::MileenaPercent, tmrMileenaTrans, tmrMileenaTrans2, 102,
+     {2, 2, 2, 6, 4}, {2, 2, 2, 6, 4}, ctl::Picture6, ctl::Picture11, ctl::Picture8},
+    {"Ermac", ctl::cmdErmac1, ctl::cmdErmac2, &Form1::ErmacPercent, tmrErmacTrans, tmrErmacTrans2, 103,
+     {1, 2, 3, 4, 4}, {4, 4, 3, 2, 1}, ctl::Picture5, ctl::Picture10, ctl::Picture7},
+    {"SubZero", ctl::cmdSubZero1, ctl::cmdSubZero2, &Form1::SubZeroPercent, tmrSubZeroTrans, tmrSubZeroTrans2, 104,
+     {8, 1, 8, 3, 5}, {8, 1, 8, 3, 5}, ctl::Picture4, ctl::Picture9, ctl::Picture3},
+}};
+
+}  // namespace quillor::fighters

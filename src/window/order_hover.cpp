@@ -1,0 +1,23 @@
+// The order pictures' pointer moves take back the highlights of the six
+// bordering buttons and the shown winner buttons.
+#include "window/form1.h"
+#include "window/handlers.h"
+#include "window/highlight_reset.h"
+#include "window/order_display.h"
+#include "window/picture_buttons.h"
+
+namespace quillor::window {
+
+void InstallOrderHover(Form1& form) {
+  // All 26 pictures alike, Right1243 included.
+  auto reset = [&form](const ui::MouseArgs&) {
+    DarkenBorderingButtons(form);
+    WinnerReset(form);
+  };
+  for (const OrderPictures& o : kOrderPictures) {
+    form.ui.OnMouseMove(o.left, reset);
+    form.ui.OnMouseMove(o.right, reset);
+  }
+}
+
+}  // namespace quillor::window

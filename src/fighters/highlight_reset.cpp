@@ -1,14 +1,14 @@
 #include "fighters/highlight_reset.h"
 
 #include "window/form1.h"
-#include "window/main_buttons.h"
+#include "window/picture_buttons.h"
 
 namespace quillor::fighters {
 
 void ResetHighlightsAtFadeEnd(Form1& form) {
-  for (int i = 0; i < window::kMainButtonCount; ++i) form.ui.Hide(window::HighlightedPicture(i));
+  window::HideHighlightedPictures(form);
   form.ui.Hide(ctl::Picture2);
-  for (int i = 0; i < window::kMainButtonCount; ++i) form.ui.Show(window::NormalPicture(i));
+  window::ShowNormalPictures(form);
   form.ui.Show(ctl::Picture12);
 }
 

@@ -6,7 +6,7 @@
 #include "fade_support.h"
 #include "fighters/secret_fighters.h"
 #include "support/sim_app.h"
-#include "window/main_buttons.h"
+#include "window/picture_buttons.h"
 
 namespace quillor::testing {
 namespace {
@@ -165,9 +165,9 @@ TEST_F(FadeEndTest, ForwardEndResetsTheButtonHighlightsButNotMinimizeWinnersOrTa
     app.RunUntil(start + 130);
     ExpectStillHovered("after the 13th tick");
     app.RunUntil(start + 140);
-    for (int i = 0; i < window::kMainButtonCount; ++i) {
-      EXPECT_TRUE(app.ui().Visible(window::NormalPicture(i))) << f.name << " " << i;
-      EXPECT_FALSE(app.ui().Visible(window::HighlightedPicture(i))) << f.name << " " << i;
+    for (const window::PictureButton& b : window::kPictureButtons) {
+      EXPECT_TRUE(app.ui().Visible(b.normal)) << f.name << " " << app.ui().control(b.normal).name;
+      EXPECT_FALSE(app.ui().Visible(b.highlighted)) << f.name << " " << app.ui().control(b.highlighted).name;
     }
     EXPECT_TRUE(app.ui().Visible(ctl::Picture12));
     EXPECT_FALSE(app.ui().Visible(ctl::Picture2));

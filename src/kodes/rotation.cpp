@@ -1,5 +1,9 @@
 #include "kodes/rotation.h"
 
+#include "engine/keys.h"
+#include "engine/order_number.h"
+#include "window/form1.h"
+
 namespace quillor::kodes {
 
 namespace {
@@ -25,5 +29,25 @@ constexpr std::array<RotationRow, 13> kRotation = {{
 }  // namespace
 
 const std::array<RotationRow, 13>& RotationTable() { return kRotation; }
+
+void PreRotation(Form1& form, std::optional<int> settle_ms) {
+  for (const RotationRow& row : kRotation) {
+    if (!engine::ReadsAs(form.SavedSwapOrder, row.order)) continue;
+    for (int i = 0; i < row.pre_taps; ++i) {
+      engine::Sleep50(form);
+      engine::SendKeyDown(form, engine::kKeyF5);
+      engine::Sleep50(form);
+      engine::SendKeyUp(form, engine::kKeyF5);
+    }
+    engine::SleepFor(form, settle_ms.value_or(row.settle_ms));
+  }
+}
+
+void HandOver(Form1& form) {
+  for (const RotationRow& row : kRotation) {
+    if (!engine::ReadsAs(form.SavedSwapOrder, row.order)) continue;
+    for (int i = 0; i < row.handover_taps; ++i) engine::TapKey(form, engine::kKeyF5);
+  }
+}
 
 }  // namespace quillor::kodes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace quillor {
 class Form1;
@@ -15,6 +16,15 @@ struct RotationRow {
   int handover_taps;  // F5 taps that bring player 1 to the right side
 };
 const std::array<RotationRow, 13>& RotationTable();
+
+// Each table test reads SavedSwapOrder afresh, as a number, in ring order;
+// every row that matches at its test runs, and an order outside the ring
+// runs none.
+// Pre-rotation: per tap 50 ms, F5 down, 50 ms, F5 up; then the settle wait,
+// the row's or `settle_ms` when given.
+void PreRotation(Form1& form, std::optional<int> settle_ms = std::nullopt);
+// Hand-over: per tap F5 down, 50 ms, F5 up, 50 ms.
+void HandOver(Form1& form);
 
 }  // namespace kodes
 }  // namespace quillor

@@ -61,6 +61,23 @@ TEST(SimHostTest, TheEmulatorStepsTheRingAndCreditsButtonsToPlayerOnesSide) {
   EXPECT_EQ(host.emulator().chords()[1].buttons, (std::vector<int>{3, 5}));
 }
 
+TEST(SimHostTest, F3AndANewRunOfTheGamePutTheOrderBackToTheFirst) {
+  SimHost host;
+  host.OpenGame(0);
+  host.WaitForInput(0);
+  host.KeybdEvent(116, false);
+  host.KeybdEvent(116, true);
+  EXPECT_EQ(host.emulator().order(), "1243");
+  host.KeybdEvent(114, false);
+  host.KeybdEvent(114, true);
+  EXPECT_EQ(host.emulator().order(), "1234");
+  host.emulator().set_order("2431");
+  host.CloseGame(10);
+  host.OpenGame(20);
+  host.WaitForInput(20);
+  EXPECT_EQ(host.emulator().order(), "1234");
+}
+
 TEST(SimHostTest, KeysGoToTheFocusedWindowOnly) {
   SimHost host;
   host.OpenGame(0);

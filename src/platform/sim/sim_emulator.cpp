@@ -3,6 +3,7 @@
 namespace quillor::sim {
 
 namespace {
+constexpr int kF3 = 114;
 constexpr int kF5 = 116;
 constexpr int kKey1 = 49;
 constexpr int kKey6 = 54;
@@ -31,6 +32,10 @@ void SimEmulator::Receive(platform::Millis time, int key, bool key_up) {
     return;
   }
   if (was_down) return;  // the game sees key states, not repeated downs
+  if (key == kF3) {  // machine reset: the controls go back to the first order
+    order_ = kRing[0];
+    return;
+  }
   if (key == kF5) {
     ++f5_presses_;
     const int i = RingIndex(order_);

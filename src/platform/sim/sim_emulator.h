@@ -22,7 +22,8 @@ enum class Side { kLeft = 0, kRight = 1, kNobody = 2 };
 
 class SimEmulator {
  public:
-  // A key event that reached the game window.
+  // A key event that reached the game window. F5 steps the swap order one
+  // order on; F3 resets the machine, which puts it back to "1234".
   void Receive(platform::Millis time, int virtual_key, bool key_up);
 
   const std::string& order() const { return order_; }

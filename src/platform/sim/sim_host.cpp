@@ -213,6 +213,7 @@ void SimHost::CloseGame(Millis time) {
   At(time, [this] {
     game_open_ = false;
     if (focus_ == kGameWindow) focus_ = 0;
+    emulator_.set_order(kRing[0]);  // the next run of the game starts afresh
   });
 }
 

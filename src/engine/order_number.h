@@ -21,5 +21,8 @@ std::optional<long> OrderNumber(std::string_view text);
 bool ReadsAs(std::string_view text, int order);
 // Index in SwapOrderRing of the order the text reads as, or -1.
 int RingIndexOfNumber(std::string_view text);
+// Index in SwapOrderRing of the order whose exact four digits the text is,
+// or -1 (the tracker compares as text).
+int RingIndexOfText(std::string_view text);
 
 }  // namespace quillor::engine

@@ -72,6 +72,8 @@ class Form1 {
   bool SwapArmed = false;
   bool LossArmed = false;
   bool IdleReturnArmed = false;
+  // A tick of the full-auto tracker is running (its presses pump events).
+  bool FullAutoTicking = false;
 };
 
 }  // namespace quillor

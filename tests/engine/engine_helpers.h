@@ -1,10 +1,18 @@
-// Small helpers shared by the engine tests: what reached the game as F5.
+// Helpers shared by the engine tests: what reached the game as F5, what
+// the order display shows, and setting up an order and a selection.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 #include "engine/keys.h"
+#include "engine/order_number.h"
+#include "engine/player_switches.h"
+#include "engine/show_swap_order.h"
 #include "platform/sim/sim_host.h"
+#include "support/sim_app.h"
 
 namespace quillor::testing {
 
@@ -19,6 +27,50 @@ inline std::vector<sim::Millis> F5DownTimes(const sim::SimHost& host, sim::Milli
 
 inline int F5Downs(const sim::SimHost& host, sim::Millis since = 0) {
   return static_cast<int>(F5DownTimes(host, since).size());
+}
+
+// The order whose two pictures are shown, or "" unless exactly one
+// picture of each side is shown and both name the same order.
+inline std::string ShownOrder(const SimApp& app) {
+  int left = -1, right = -1, shown = 0;
+  for (size_t i = 0; i < 13; ++i) {
+    if (app.form->ui.Visible(engine::kLeftOrderPictures[i])) left = static_cast<int>(i), ++shown;
+    if (app.form->ui.Visible(engine::kRightOrderPictures[i])) right = static_cast<int>(i), ++shown;
+  }
+  if (shown != 2 || left != right) return "";
+  return std::string(engine::SwapOrderRing[static_cast<size_t>(left)]);
+}
+
+// The two player numbers shown, as "LR" (e.g. "13"), or "" unless exactly
+// one is shown on each side.
+inline std::string ShownNumbers(const SimApp& app) {
+  std::string left, right;
+  for (size_t i = 0; i < 4; ++i) {
+    if (app.form->ui.Visible(engine::kLeftNumbers[i])) left += static_cast<char>('1' + i);
+    if (app.form->ui.Visible(engine::kRightNumbers[i])) right += static_cast<char>('1' + i);
+  }
+  return left.size() == 1 && right.size() == 1 ? left + right : "";
+}
+
+// Puts the game and the tracker at one order, with its display.
+inline void SetOrder(SimApp& app, const std::string& order) {
+  app.host.emulator().set_order(order);
+  app.form->SwapOrder = order;
+  engine::ShowSwapOrder(*app.form, engine::RingIndexOfText(order), true, true);
+}
+
+inline void Select(SimApp& app, engine::Players players) {
+  for (int p = 2; p <= 4; ++p) engine::SetSelected(*app.form, p, (players >> (p - 1)) & 1);
+}
+
+// The tracker, the display and the game agree on `order`.
+inline ::testing::AssertionResult InStep(SimApp& app, const std::string& order) {
+  const std::string truth = app.host.emulator().order();
+  if (truth != order || app.form->SwapOrder != order || ShownOrder(app) != order) {
+    return ::testing::AssertionFailure() << "expected " << order << ", game " << truth << ", tracked "
+                                         << app.form->SwapOrder << ", shown " << ShownOrder(app);
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace quillor::testing

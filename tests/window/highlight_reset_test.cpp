@@ -242,7 +242,7 @@ TEST_F(HighlightReset, TheUpdateButtonLightsAndOnlyTheOptionsPageBackgroundClear
   Hover(ctl::cmdUpdate1);
   EXPECT_EQ(LookOf(ctl::cmdUpdate1, ctl::cmdUpdate2), Look::kLit);
   Nudge();
-  PointAt(app.CenterX(ctl::Label45) - 25, app.CenterY(ctl::Label45) - 7);  // its frame
+  PointAt(app().CenterX(ctl::Label45) - 25, app().CenterY(ctl::Label45) - 7);  // its frame
   Hover(ctl::Text1);
   EXPECT_EQ(LookOf(ctl::cmdUpdate1, ctl::cmdUpdate2), Look::kLit);
   OntoBackground();

@@ -2,6 +2,7 @@
 // lit button, stale and blank buttons, and the bordering buttons' take-back
 // of the winner buttons.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,33 @@ TEST_F(PictureButtonHover, TheFixedListHoldsThe38HighlightedPicturesInItsOrder) 
 
 TEST_F(PictureButtonHover, AtStartEveryButtonIsPlain) { ExpectOnlyLit({}); }
 
+// What the frame shows at a button: its ground is near-black while plain,
+// violet while lit, and its frame's violet-blue while blank.
+TEST_F(PictureButtonHover, TheWindowShowsTheLitButtonOnItsVioletGround) {
+  constexpr ui::Color kNearBlack = ui::Rgb(1, 1, 1);
+  constexpr ui::Color kViolet = ui::Rgb(70, 53, 133);
+  constexpr ui::Color kVioletBlue = ui::Rgb(98, 72, 205);
+  auto ground = [&](Ctl id) {
+    const ui::Image& frame = ui().Render();
+    const ui::Control& c = ui().control(id);
+    std::map<ui::Color, int> count;
+    for (int y = 0; y < 18; ++y) {
+      for (int x = 0; x < 67; ++x) ++count[frame.At(c.left / 15 + x, c.top / 15 + y)];
+    }
+    return std::ranges::max_element(count, {}, [](const auto& e) { return e.second; })->first;
+  };
+  EXPECT_EQ(ground(ctl::cmdDarkKombat1), kNearBlack);
+  Hover(ctl::cmdDarkKombat1);
+  EXPECT_EQ(ground(ctl::cmdDarkKombat1), kViolet);
+  Hover(ctl::cmdBridge1);
+  Hover(ctl::cmdDarkKombat1);  // Bridge left blank
+  EXPECT_EQ(ground(ctl::cmdBridge1), kVioletBlue);
+  EXPECT_EQ(ground(ctl::cmdDarkKombat1), kViolet);
+  OntoBackground();
+  EXPECT_EQ(ground(ctl::cmdDarkKombat1), kNearBlack);
+  EXPECT_EQ(ground(ctl::cmdBridge1), kNearBlack);
+}
+
 // Every one of the 38: the pointer lights it, the others stay plain, and
 // only a bordering button takes back a shown winner button.
 TEST_F(PictureButtonHover, EnteringANormalPictureLightsThatButtonAlone) {
@@ -106,7 +134,7 @@ TEST_F(PictureButtonHover, GoingBackBeforeTheFreshButtonSawAMoveLeavesItBlank) {
   Hover(ctl::cmdTemple1);     // Temple's highlighted picture lies on top
   ExpectOnlyLit({{ctl::cmdTemple1, Look::kStale}, {ctl::cmdBelltower1, Look::kBlank}});
   EXPECT_EQ(SeenAt(ctl::cmdBelltower1), "Label5");  // its frame's colour fills the place
-  PointAt(app.CenterX(ctl::cmdBelltower1), app.CenterY(ctl::cmdBelltower1));
+  PointAt(app().CenterX(ctl::cmdBelltower1), app().CenterY(ctl::cmdBelltower1));
   EXPECT_EQ(LookOf(Button(ctl::cmdBelltower1)), Look::kBlank);  // over it nothing changes
   Hover(ctl::cmdGraveyard1);  // another button's hover gives it its normal picture back
   EXPECT_EQ(LookOf(Button(ctl::cmdBelltower1)), Look::kPlain);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "support/sim_app.h"
@@ -27,8 +28,20 @@ inline const char* LookName(Look look) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  ui::Form& ui() { return app.ui(); }
-  Form1& form() { return *app.form; }
+  SimApp& app() { return *app_; }
+  ui::Form& ui() { return app().ui(); }
+  Form1& form() { return *app().form; }
+  // A new window from time 0; `before_start` sets up the host first.
+  template <typename F>
+  void Restart(F before_start) {
+    app_ = std::make_unique<SimApp>(false);
+    before_start(app().host);
+    app().form->Start();
+    t_ = 0;
+  }
+  void Restart() {
+    Restart([](sim::SimHost&) {});
+  }
   bool Shown(Ctl id) { return ui().Visible(id); }
   std::string Name(ui::ControlId id) { return id == ui::kNoControl ? "nothing" : ui().control(id).name; }
 
@@ -41,23 +54,23 @@ class WindowTest : public ::testing::Test {
 
   // The topmost shown control at the centre of a control: what is seen
   // there and what the pointer would reach.
-  std::string SeenAt(Ctl id) { return Name(ui().HitTest(app.CenterX(id), app.CenterY(id))); }
+  std::string SeenAt(Ctl id) { return Name(ui().HitTest(app().CenterX(id), app().CenterY(id))); }
 
   // Moves the pointer to a window pixel, 1 ms after the last action, and
   // runs the window until then.
   void PointAt(int x, int y) {
     x_ = x;
     y_ = y;
-    app.host.MouseMove(++t_, x, y);
-    app.RunUntil(t_);
+    app().host.MouseMove(++t_, x, y);
+    app().RunUntil(t_);
   }
-  void Hover(Ctl id) { PointAt(app.CenterX(id), app.CenterY(id)); }
+  void Hover(Ctl id) { PointAt(app().CenterX(id), app().CenterY(id)); }
   // A pixel to the right: the first move over a picture just shown there.
   void Nudge() { PointAt(x_ + 1, y_); }
   // Left press and release where the pointer is.
   void Click() {
-    app.host.Click(++t_, x_, y_);
-    app.RunUntil(t_);
+    app().host.Click(++t_, x_, y_);
+    app().RunUntil(t_);
   }
   // Onto a button's normal picture, onto its highlighted picture, click.
   void HoverAndClick(Ctl normal) {
@@ -69,11 +82,11 @@ class WindowTest : public ::testing::Test {
   void OntoBackground() { PointAt(kBackgroundX, kBackgroundY); }
   void Wait(sim::Millis ms) {
     t_ += ms;
-    app.RunUntil(t_);
+    app().RunUntil(t_);
   }
   void RunUntil(sim::Millis t) {
     t_ = t;
-    app.RunUntil(t);
+    app().RunUntil(t);
   }
   sim::Millis Now() const { return t_; }
 
@@ -84,7 +97,7 @@ class WindowTest : public ::testing::Test {
   static constexpr int kBackgroundX = 100;
   static constexpr int kBackgroundY = 10;
 
-  SimApp app;
+  std::unique_ptr<SimApp> app_ = std::make_unique<SimApp>();
   sim::Millis t_ = 0;
   int x_ = 0;
   int y_ = 0;

@@ -1,9 +1,9 @@
 // The order pictures' pointer moves take back the highlights of the six
 // bordering buttons and the shown winner buttons.
+#include "engine/show_swap_order.h"
 #include "window/form1.h"
 #include "window/handlers.h"
 #include "window/highlight_reset.h"
-#include "window/order_display.h"
 #include "window/picture_buttons.h"
 
 namespace quillor::window {
@@ -14,10 +14,8 @@ void InstallOrderHover(Form1& form) {
     DarkenBorderingButtons(form);
     WinnerReset(form);
   };
-  for (const OrderPictures& o : kOrderPictures) {
-    form.ui.OnMouseMove(o.left, reset);
-    form.ui.OnMouseMove(o.right, reset);
-  }
+  for (Ctl picture : engine::kLeftOrderPictures) form.ui.OnMouseMove(picture, reset);
+  for (Ctl picture : engine::kRightOrderPictures) form.ui.OnMouseMove(picture, reset);
 }
 
 }  // namespace quillor::window

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/show_swap_order.h"
 #include "window/controls.h"
 
 namespace quillor {
@@ -69,21 +70,20 @@ inline constexpr std::array<PictureButton, 6> kBorderingButtons = {{
     {ctl::cmdWaterfront1, ctl::cmdWaterfront2},
 }};
 
-// A winner button and the player number it lies over.
+// A winner button and the player number it lies over: the left side's
+// players 1 to 4, then the right side's, as the order display holds them.
 struct WinnerButton {
   Ctl winner;
   Ctl number;
 };
-inline constexpr std::array<WinnerButton, 8> kWinnerButtons = {{
-    {ctl::cmd1Left, ctl::cmd1Left1},
-    {ctl::cmd2Left, ctl::cmd2Left1},
-    {ctl::cmd3Left, ctl::cmd3Left1},
-    {ctl::cmd4Left, ctl::cmd4Left1},
-    {ctl::cmd1Right, ctl::cmd1Right1},
-    {ctl::cmd2Right, ctl::cmd2Right1},
-    {ctl::cmd3Right, ctl::cmd3Right1},
-    {ctl::cmd4Right, ctl::cmd4Right1},
-}};
+inline constexpr std::array<WinnerButton, 8> kWinnerButtons = [] {
+  std::array<WinnerButton, 8> out{};
+  for (size_t i = 0; i < 4; ++i) {
+    out[i] = {engine::kLeftWinners[i], engine::kLeftNumbers[i]};
+    out[4 + i] = {engine::kRightWinners[i], engine::kRightNumbers[i]};
+  }
+  return out;
+}();
 
 // Hides the highlighted pictures of the 38 buttons, in list order, but the
 // one given.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "window/order_display.h"
+#include "engine/show_swap_order.h"
 #include "window/picture_buttons.h"
 #include "window/highlight_reset.h"
 #include "window_test.h"
@@ -138,11 +138,12 @@ TEST_F(HighlightReset, TheSpotsOfTheCaseTableAreWhatThePointerReaches) {
 }
 
 TEST_F(HighlightReset, EachOrderPictureTakesBackTheBorderingButtonsAndTheWinnerButtons) {
-  for (const window::OrderPictures& o : window::kOrderPictures) {
-    for (Ctl picture : {o.left, o.right}) {
+  for (size_t order = 0; order < engine::kLeftOrderPictures.size(); ++order) {
+    for (Ctl picture : {engine::kLeftOrderPictures[order], engine::kRightOrderPictures[order]}) {
       // The order display showing this order's pictures.
-      for (const window::OrderPictures& all : window::kOrderPictures) Set({all.left, all.right}, false);
-      Set({o.left, o.right}, true);
+      for (size_t i = 0; i < engine::kLeftOrderPictures.size(); ++i) {
+        Set({engine::kLeftOrderPictures[i], engine::kRightOrderPictures[i]}, i == order);
+      }
       LightEverything();
       const std::vector<bool> numbers = Numbers();
       Hover(picture);

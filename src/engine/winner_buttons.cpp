@@ -24,11 +24,10 @@ bool& LostFlag(Form1& form, int player) {
 // Marks the loser of a four-player fight: the player whose number shows on
 // the other side. The winner's own flag is never set by his own button.
 void MarkLoser(Form1& form, const WinnerTable& table) {
-  const auto& other_side = table.left ? kRightNumbers : kLeftNumbers;
   for (int player = 1; player <= 4; ++player) {
     if (player == table.winner) continue;
     if (Selection(form) != kAllPlayers) continue;
-    if (!form.ui.Visible(other_side[static_cast<size_t>(player - 1)])) continue;
+    if (!form.ui.Visible(PlayerNumber(!table.left, player))) continue;
     if (table.loser_test_needs_game && !form.GameRunning) continue;
     LostFlag(form, player) = true;
   }

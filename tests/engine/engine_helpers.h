@@ -34,8 +34,8 @@ inline int F5Downs(const sim::SimHost& host, sim::Millis since = 0) {
 inline std::string ShownOrder(const SimApp& app) {
   int left = -1, right = -1, shown = 0;
   for (size_t i = 0; i < 13; ++i) {
-    if (app.form->ui.Visible(engine::kLeftOrderPictures[i])) left = static_cast<int>(i), ++shown;
-    if (app.form->ui.Visible(engine::kRightOrderPictures[i])) right = static_cast<int>(i), ++shown;
+    if (app.form->ui.Visible(window::kOrderPictures[i].left)) left = static_cast<int>(i), ++shown;
+    if (app.form->ui.Visible(window::kOrderPictures[i].right)) right = static_cast<int>(i), ++shown;
   }
   if (shown != 2 || left != right) return "";
   return std::string(engine::SwapOrderRing[static_cast<size_t>(left)]);
@@ -45,9 +45,9 @@ inline std::string ShownOrder(const SimApp& app) {
 // one is shown on each side.
 inline std::string ShownNumbers(const SimApp& app) {
   std::string left, right;
-  for (size_t i = 0; i < 4; ++i) {
-    if (app.form->ui.Visible(engine::kLeftNumbers[i])) left += static_cast<char>('1' + i);
-    if (app.form->ui.Visible(engine::kRightNumbers[i])) right += static_cast<char>('1' + i);
+  for (int p = 1; p <= 4; ++p) {
+    if (app.form->ui.Visible(engine::PlayerNumber(true, p))) left += static_cast<char>('0' + p);
+    if (app.form->ui.Visible(engine::PlayerNumber(false, p))) right += static_cast<char>('0' + p);
   }
   return left.size() == 1 && right.size() == 1 ? left + right : "";
 }

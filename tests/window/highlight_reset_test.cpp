@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/keys.h"
 #include "engine/show_swap_order.h"
 #include "window/picture_buttons.h"
 #include "window/highlight_reset.h"
@@ -213,6 +214,25 @@ TEST_F(HighlightReset, ALeftOverWinnerButtonUncoversTheCurrentSideHolder) {
     EXPECT_FALSE(Shown(ctl::cmd4Right1)) << Name(spot);
     EXPECT_EQ(SeenAt(ctl::cmd2Right1), "cmd2Right1") << Name(spot);
   }
+}
+
+TEST_F(HighlightReset, AfterTheGameClosesTheBackgroundShowsTheOrderDisplaysNumberNotTheWinners) {
+  app().host.OpenGame(0);
+  RunUntil(600);
+  app().host.UserTap(700, engine::kKeyF5);
+  app().host.UserTap(900, engine::kKeyF5);  // 1234 -> 1243 -> 1324: player 3 on the right
+  RunUntil(1100);
+  ASSERT_EQ(form().SwapOrder, "1324");
+  Hover(ctl::cmd3Right1);
+  ASSERT_EQ(SeenAt(ctl::cmd3Right1), "cmd3Right");
+  app().host.CloseGame(1200);
+  RunUntil(1600);  // the watcher has put the display back to 1234
+  ASSERT_TRUE(Shown(ctl::cmd2Right1));
+  ASSERT_TRUE(Shown(ctl::cmd3Right));
+  OntoBackground();
+  EXPECT_FALSE(Shown(ctl::cmd3Right));
+  EXPECT_FALSE(Shown(ctl::cmd3Right1));
+  EXPECT_EQ(SeenAt(ctl::cmd2Right1), "cmd2Right1");
 }
 
 TEST_F(HighlightReset, ThePagesPutBackTheirOwnButtonsOnly) {

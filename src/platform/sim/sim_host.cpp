@@ -148,33 +148,28 @@ void SimHost::At(Millis time, std::function<void()> action) {
 
 void SimHost::Input(Millis time, InputEvent event) { input_.emplace(std::make_pair(time, seq_++), std::move(event)); }
 
-void SimHost::MouseMove(Millis time, int x, int y, int buttons) {
+namespace {
+InputEvent Mouse(InputEvent::Kind kind, int x, int y, int button, int shift) {
   InputEvent e;
-  e.kind = InputEvent::Kind::kMouseMove;
+  e.kind = kind;
   e.x = x;
   e.y = y;
-  e.button = buttons;
-  Input(time, e);
+  e.button = button;
+  e.shift = shift;
+  return e;
+}
+}  // namespace
+
+void SimHost::MouseMove(Millis time, int x, int y, int buttons) {
+  Input(time, Mouse(InputEvent::Kind::kMouseMove, x, y, buttons, 0));
 }
 
 void SimHost::MouseDown(Millis time, int x, int y, int button, int shift) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::kMouseDown;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  e.shift = shift;
-  Input(time, e);
+  Input(time, Mouse(InputEvent::Kind::kMouseDown, x, y, button, shift));
 }
 
 void SimHost::MouseUp(Millis time, int x, int y, int button, int shift) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::kMouseUp;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  e.shift = shift;
-  Input(time, e);
+  Input(time, Mouse(InputEvent::Kind::kMouseUp, x, y, button, shift));
 }
 
 void SimHost::Click(Millis time, int x, int y) {

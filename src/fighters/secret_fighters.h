@@ -7,6 +7,7 @@
 
 #include "window/controls.h"
 #include "window/form1.h"
+#include "window/sound.h"
 
 namespace quillor::fighters {
 
@@ -23,7 +24,7 @@ struct SecretFighter {
   std::int16_t Form1::*percent;  // 0 emblem .. 100 portrait
   Tmr forward_timer;
   Tmr reverse_timer;
-  int sound_id;
+  std::int16_t sound_id;
   std::array<int, 5> p1_presses;  // presses per key, in kUnlockKeyOrder
   std::array<int, 5> p2_presses;
   Ctl slot;      // the visible portrait slot
@@ -32,11 +33,11 @@ struct SecretFighter {
 };
 
 inline constexpr std::array<SecretFighter, 3> kSecretFighters = {{
-    {"Mileena", ctl::cmdMileena1, ctl::cmdMileena2, &Form1::MileenaPercent, tmrMileenaTrans, tmrMileenaTrans2, 102,
+    {"Mileena", ctl::cmdMileena1, ctl::cmdMileena2, &Form1::MileenaPercent, tmrMileenaTrans, tmrMileenaTrans2, window::kMileenaSound,
      {2, 2, 2, 6, 4}, {2, 2, 2, 6, 4}, ctl::Picture6, ctl::Picture11, ctl::Picture8},
-    {"Ermac", ctl::cmdErmac1, ctl::cmdErmac2, &Form1::ErmacPercent, tmrErmacTrans, tmrErmacTrans2, 103,
+    {"Ermac", ctl::cmdErmac1, ctl::cmdErmac2, &Form1::ErmacPercent, tmrErmacTrans, tmrErmacTrans2, window::kErmacSound,
      {1, 2, 3, 4, 4}, {4, 4, 3, 2, 1}, ctl::Picture5, ctl::Picture10, ctl::Picture7},
-    {"SubZero", ctl::cmdSubZero1, ctl::cmdSubZero2, &Form1::SubZeroPercent, tmrSubZeroTrans, tmrSubZeroTrans2, 104,
+    {"SubZero", ctl::cmdSubZero1, ctl::cmdSubZero2, &Form1::SubZeroPercent, tmrSubZeroTrans, tmrSubZeroTrans2, window::kSubZeroSound,
      {8, 1, 8, 3, 5}, {8, 1, 8, 3, 5}, ctl::Picture4, ctl::Picture9, ctl::Picture3},
 }};
 

@@ -14,9 +14,6 @@ namespace {
 using fighters::kSecretFighters;
 using fighters::SecretFighter;
 
-const std::vector<int> kForwardFrames = {7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 100};
-const std::vector<int> kReverseFrames = {93, 86, 79, 72, 65, 58, 51, 44, 37, 30, 23, 16, 9, 0};
-
 class CrossFadeTest : public ::testing::Test {
  protected:
   CrossFadeTest() { UsePatternSources(app.ui()); }

@@ -4,12 +4,17 @@
 
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 #include "fighters/secret_fighters.h"
 #include "platform/ui/image.h"
 #include "support/sim_app.h"
 
 namespace quillor::testing {
+
+// The frames a fade draws, one per tick.
+inline const std::vector<int> kForwardFrames = {7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 100};
+inline const std::vector<int> kReverseFrames = {93, 86, 79, 72, 65, 58, 51, 44, 37, 30, 23, 16, 9, 0};
 
 // A 63 x 75 pattern that takes many channel values; `seed` makes each
 // fighter's and each source's pattern different.

@@ -4,7 +4,6 @@
 
 #include "window/controls.h"
 #include "window/order_display.h"
-#include "window/picture_buttons.h"
 
 namespace quillor {
 class Form1;

@@ -1,9 +1,9 @@
 // The order pictures' pointer moves take back the highlights of the six
 // bordering buttons and the shown winner buttons.
-#include "engine/show_swap_order.h"
 #include "window/form1.h"
 #include "window/handlers.h"
 #include "window/highlight_reset.h"
+#include "window/order_display.h"
 #include "window/picture_buttons.h"
 
 namespace quillor::window {
@@ -14,8 +14,10 @@ void InstallOrderHover(Form1& form) {
     DarkenBorderingButtons(form);
     WinnerReset(form);
   };
-  for (Ctl picture : engine::kLeftOrderPictures) form.ui.OnMouseMove(picture, reset);
-  for (Ctl picture : engine::kRightOrderPictures) form.ui.OnMouseMove(picture, reset);
+  for (const OrderPictures& pictures : kOrderPictures) {
+    form.ui.OnMouseMove(pictures.left, reset);
+    form.ui.OnMouseMove(pictures.right, reset);
+  }
 }
 
 }  // namespace quillor::window

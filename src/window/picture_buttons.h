@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "engine/show_swap_order.h"
 #include "window/controls.h"
+#include "window/order_display.h"
 
 namespace quillor {
 class Form1;
@@ -69,21 +69,6 @@ inline constexpr std::array<PictureButton, 6> kBorderingButtons = {{
     {ctl::cmdGalaxian1, ctl::cmdGalaxian2},
     {ctl::cmdWaterfront1, ctl::cmdWaterfront2},
 }};
-
-// A winner button and the player number it lies over: the left side's
-// players 1 to 4, then the right side's, as the order display holds them.
-struct WinnerButton {
-  Ctl winner;
-  Ctl number;
-};
-inline constexpr std::array<WinnerButton, 8> kWinnerButtons = [] {
-  std::array<WinnerButton, 8> out{};
-  for (size_t i = 0; i < 4; ++i) {
-    out[i] = {engine::kLeftWinners[i], engine::kLeftNumbers[i]};
-    out[4 + i] = {engine::kRightWinners[i], engine::kRightNumbers[i]};
-  }
-  return out;
-}();
 
 // Hides the highlighted pictures of the 38 buttons, in list order, but the
 // one given.

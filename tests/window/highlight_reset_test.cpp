@@ -139,12 +139,11 @@ TEST_F(HighlightReset, TheSpotsOfTheCaseTableAreWhatThePointerReaches) {
 }
 
 TEST_F(HighlightReset, EachOrderPictureTakesBackTheBorderingButtonsAndTheWinnerButtons) {
-  for (size_t order = 0; order < engine::kLeftOrderPictures.size(); ++order) {
-    for (Ctl picture : {engine::kLeftOrderPictures[order], engine::kRightOrderPictures[order]}) {
+  const auto& pictures = window::kOrderPictures;
+  for (size_t order = 0; order < pictures.size(); ++order) {
+    for (Ctl picture : {pictures[order].left, pictures[order].right}) {
       // The order display showing this order's pictures.
-      for (size_t i = 0; i < engine::kLeftOrderPictures.size(); ++i) {
-        Set({engine::kLeftOrderPictures[i], engine::kRightOrderPictures[i]}, i == order);
-      }
+      for (size_t i = 0; i < pictures.size(); ++i) Set({pictures[i].left, pictures[i].right}, i == order);
       LightEverything();
       const std::vector<bool> numbers = Numbers();
       Hover(picture);

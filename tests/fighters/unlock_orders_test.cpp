@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,14 @@ using sim::Side;
 constexpr std::array<const char*, 13> kOrders = {"1234", "1243", "1324", "1432", "2143", "2314", "2431",
                                                  "3124", "3214", "3421", "4132", "4213", "4321"};
 
+// Orders whose script taps F5 twice round the ring (26 taps), and the
+// click's length with one turn (13 taps); a second turn adds 1.3 s.
+const std::set<std::string> kTwoTurns = {"1432", "2143", "2314", "2431", "3214"};
+constexpr sim::Millis kOneTurnLength[] = {4600, 4200, 5000};
+
 TEST(UnlockOrders, EverySavedOrderTypesBothSidesHoldsSixAndComesBack) {
-  for (const SecretFighter& f : kSecretFighters) {
+  for (size_t i = 0; i < kSecretFighters.size(); ++i) {
+    const SecretFighter& f = kSecretFighters[i];
     for (const char* order : kOrders) {
       SCOPED_TRACE(std::string(f.name) + " at " + order);
       UnlockApp app;
@@ -29,7 +36,9 @@ TEST(UnlockOrders, EverySavedOrderTypesBothSidesHoldsSixAndComesBack) {
       ASSERT_EQ(app.form->SwapOrder, order);
       ASSERT_EQ(app.host.emulator().order(), order);
       app.host.emulator().ResetCounts();
-      app.RunClick(app.Click(ready, f));
+      const sim::Millis click = app.Click(ready, f);
+      const bool two_turns = kTwoTurns.contains(order);
+      EXPECT_EQ(app.RunClick(click) - click, kOneTurnLength[i] + (two_turns ? 1300 : 0));
       sim::SimEmulator& game = app.host.emulator();
       std::array<int, 6> right = ButtonPresses(f.p2_presses);
       right[5] = 1;
@@ -38,8 +47,10 @@ TEST(UnlockOrders, EverySavedOrderTypesBothSidesHoldsSixAndComesBack) {
       EXPECT_EQ(SidePresses(game, Side::kNobody), (std::array<int, 6>{}));
       EXPECT_EQ(game.button6_hold(), 2000);
       EXPECT_EQ(game.order(), order);
-      EXPECT_TRUE(game.f5_presses() == 13 || game.f5_presses() == 26) << game.f5_presses();
+      EXPECT_EQ(game.f5_presses(), two_turns ? 26 : 13);
       EXPECT_EQ(app.form->SwapOrder, order);
+      EXPECT_TRUE(app.ui().Visible(static_cast<Ctl>(ctl::cmd1Left1 + (order[0] - '1'))));
+      EXPECT_TRUE(app.ui().Visible(static_cast<Ctl>(ctl::cmd1Right1 + (order[1] - '1'))));
       EXPECT_EQ(app.form->SavedSwapOrder, order);
       EXPECT_FALSE(app.form->ScriptRunning);
       EXPECT_FALSE(app.host.AnyInjectedKeyDown());

@@ -5,34 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
 #include <vector>
 
-#include "support/sim_app.h"
+#include "kode_test_support.h"
+#include "kodes/kode_row.h"
 
-namespace quillor::kodes {
+namespace quillor::kodes::test {
 namespace {
 
 using testing::SimApp;
-constexpr std::array<int, 3> kKodeKeys = {52, 51, 53};  // '4', '3', '5'
-
-// One key event as "4v" (down) or "4^" (up) at a time relative to a start.
-struct Ev {
-  sim::Millis t;
-  std::string what;
-  friend bool operator==(const Ev&, const Ev&) = default;
-};
-std::ostream& operator<<(std::ostream& os, const Ev& e) { return os << e.t << ":" << e.what; }
-
-std::vector<Ev> Timeline(const sim::SimHost& host, sim::Millis from) {
-  std::vector<Ev> out;
-  for (const auto& k : host.InjectedKeys()) {
-    if (k.time < from) continue;
-    const std::string name = k.key == 116 ? "F5" : std::string(1, static_cast<char>(k.key));
-    out.push_back({k.time - from, name + (k.up ? "^" : "v")});
-  }
-  return out;
-}
 
 // The chords as the game saw them: buttons per chord, in the order down.
 std::vector<std::vector<int>> ChordsSeen(const sim::SimEmulator& emu) {
@@ -68,7 +49,7 @@ TEST(ChordRule, TurnsCountsIntoShrinkingChordsInKeyOrder) {
     SCOPED_TRACE(::testing::Message() << c.counts[0] << "," << c.counts[1] << "," << c.counts[2]);
     SimApp app;
     app.StartGame();
-    TypeSideScript(*app.form, kKodeKeys, {{c.counts.begin(), c.counts.end()}, 50});
+    TypeSideScript(*app.form, kKodeKeyOrder, {{c.counts.begin(), c.counts.end()}, 50});
     EXPECT_EQ(ChordsSeen(app.host.emulator()), c.chords);
     EXPECT_FALSE(app.host.AnyInjectedKeyDown());
   }
@@ -78,7 +59,7 @@ TEST(ChordRule, EndWaitReplacesTheLastGap) {
   SimApp app;
   app.StartGame();
   const sim::Millis t0 = app.host.Now();
-  TypeSideScript(*app.form, kKodeKeys, {{0, 2, 0}, 500});
+  TypeSideScript(*app.form, kKodeKeyOrder, {{0, 2, 0}, 500});
   EXPECT_EQ(app.host.Now() - t0, 650);
   const std::vector<Ev> expected = {{0, "3v"}, {50, "3^"}, {100, "3v"}, {150, "3^"}};
   EXPECT_EQ(Timeline(app.host, t0), expected);
@@ -88,7 +69,7 @@ TEST(ChordRule, KeysGoUpInTheOrderTheyWentDown) {
   SimApp app;
   app.StartGame();
   const sim::Millis t0 = app.host.Now();
-  TypeSideScript(*app.form, kKodeKeys, {{2, 1, 1}, 1000});
+  TypeSideScript(*app.form, kKodeKeyOrder, {{2, 1, 1}, 1000});
   const std::vector<Ev> expected = {{0, "4v"}, {0, "3v"}, {0, "5v"}, {50, "4^"}, {50, "3^"},
                                     {50, "5^"}, {100, "4v"}, {150, "4^"}};
   EXPECT_EQ(Timeline(app.host, t0), expected);
@@ -99,8 +80,8 @@ TEST(ChordRule, AnAbsentSideTypesNothingAndWaitsNothing) {
   SimApp app;
   app.StartGame();
   const sim::Millis t0 = app.host.Now();
-  TypeSideScript(*app.form, kKodeKeys, {{0, 0, 0}, 1000});
-  TypeSideScript(*app.form, kKodeKeys, {{}, 500});
+  TypeSideScript(*app.form, kKodeKeyOrder, {{0, 0, 0}, 1000});
+  TypeSideScript(*app.form, kKodeKeyOrder, {{}, 500});
   EXPECT_EQ(app.host.Now(), t0);
   EXPECT_TRUE(Timeline(app.host, t0).empty());
 }
@@ -118,7 +99,7 @@ TEST(ChordRule, CountsBeyondTheKeyOrderAreIgnored) {
   SimApp app;
   app.StartGame();
   const sim::Millis t0 = app.host.Now();
-  TypeSideScript(*app.form, std::span<const int>(kKodeKeys).first(1), {{1, 5, 5}, 50});
+  TypeSideScript(*app.form, std::span<const int>(kKodeKeyOrder).first(1), {{1, 5, 5}, 50});
   const std::vector<Ev> expected = {{0, "4v"}, {50, "4^"}};
   EXPECT_EQ(Timeline(app.host, t0), expected);
 }
@@ -127,11 +108,11 @@ TEST(ChordRule, WithoutTheGameWindowNoKeyGoesDownButTheTimingHolds) {
   SimApp app;  // the game never opened
   app.RunUntil(600);
   const sim::Millis t0 = app.host.Now();
-  TypeSideScript(*app.form, kKodeKeys, {{6, 8, 8}, 50});
+  TypeSideScript(*app.form, kKodeKeyOrder, {{6, 8, 8}, 50});
   EXPECT_EQ(app.host.Now() - t0, 800);
   for (const auto& k : app.host.InjectedKeys()) EXPECT_TRUE(k.up) << k.key << " went down at " << k.time;
   EXPECT_FALSE(app.host.AnyInjectedKeyDown());
 }
 
 }  // namespace
-}  // namespace quillor::kodes
+}  // namespace quillor::kodes::test

@@ -61,4 +61,28 @@ inline constexpr std::array<KodeRow, kGameplayKodeCount + kStageKodeCount> kKode
   }};
 }();
 
+namespace table_detail {
+constexpr bool SideIsSound(const KodeSide& side) {
+  for (int c : side.Presses) {
+    if (c < 0 || c > 9) return false;
+  }
+  return side.EndWait == 50 || side.EndWait == 500 || side.EndWait == 1000;
+}
+constexpr bool Present(const KodeSide& side) { return side.Presses != std::array<int, 3>{}; }
+constexpr bool TableIsSound() {
+  for (size_t i = 0; i < kKodeTable.size(); ++i) {
+    const KodeRow& row = kKodeTable[i];
+    if (!SideIsSound(row.P1Side) || !SideIsSound(row.P2Side)) return false;
+    if (!Present(row.P1Side) && !Present(row.P2Side)) return false;
+    // Every stage kode types on both sides.
+    if (i >= kGameplayKodeCount && !(Present(row.P1Side) && Present(row.P2Side))) return false;
+    for (size_t j = 0; j < i; ++j) {
+      if (kKodeTable[j].Highlighted == row.Highlighted || kKodeTable[j].Normal == row.Normal) return false;
+    }
+  }
+  return true;
+}
+}  // namespace table_detail
+static_assert(table_detail::TableIsSound(), "counts 0..9, end waits 50/500/1000, one button per row");
+
 }  // namespace quillor::kodes

@@ -63,6 +63,27 @@ inline void Select(SimApp& app, engine::Players players) {
   for (int p = 2; p <= 4; ++p) engine::SetSelected(*app.form, p, (players >> (p - 1)) & 1);
 }
 
+// Four players in the middle of a team-mode match at "2431", a script
+// running and player 3 marked as having lost: every reset has work to do.
+inline void MidMatch(SimApp& app) {
+  Form1& f = *app.form;
+  SetOrder(app, "2431");
+  Select(app, engine::kAllPlayers);
+  f.SavedSwapOrder = "2431";
+  f.True2on2Enabled = true;
+  app.ui().Show(ctl::chkTrue2on2Checked);
+  app.ui().Hide(ctl::chkTrue2on2Unchecked);
+  app.ui().EnableTimer(tmrFullAuto);
+  f.Round = 3;
+  f.Team1 = f.Team2 = 1;
+  f.P1Lost = 1;
+  f.P2Lost = 2;
+  f.SwapArmed = f.LossArmed = true;
+  f.IdleReturnArmed = false;
+  f.Player3HasLost = true;
+  f.ScriptRunning = true;
+}
+
 // The tracker, the display and the game agree on `order`.
 inline ::testing::AssertionResult InStep(SimApp& app, const std::string& order) {
   const std::string truth = app.host.emulator().order();

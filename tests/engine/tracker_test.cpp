@@ -88,18 +88,7 @@ TEST(Tracker, AScriptOfThirteenTapsHoldsTheNumbersUntilTheLastTap) {
 TEST(Tracker, F3ResetsOrderSavedOrderAndTheTeamModeButNotSwitchesFlagsOrScript) {
   SimApp app;
   app.StartGame();
-  testing::SetOrder(app, "2431");
-  testing::Select(app, engine::kAllPlayers);
-  app.form->SavedSwapOrder = "2431";
-  app.form->True2on2Enabled = true;
-  app.ui().Show(ctl::chkTrue2on2Checked);
-  app.ui().Hide(ctl::chkTrue2on2Unchecked);
-  app.ui().EnableTimer(tmrFullAuto);
-  app.form->Round = 2, app.form->Team1 = 1, app.form->Team2 = 1, app.form->P1Lost = 1, app.form->P2Lost = 2;
-  app.form->SwapArmed = app.form->LossArmed = true;
-  app.form->IdleReturnArmed = false;
-  app.form->Player3HasLost = true;
-  app.form->ScriptRunning = true;
+  testing::MidMatch(app);
   app.host.UserTap(600, kKeyF3);
   app.RunUntil(700);
   const Form1& f = *app.form;

@@ -36,19 +36,8 @@ TEST(Watcher, TheGameIsSeenWithinHalfASecondAndPressesCountFromTheFirstOrder) {
 TEST(Watcher, TheGameClosingResetsThePlayOnceButKeepsTheSavedOrder) {
   SimApp app;
   app.StartGame();
-  testing::SetOrder(app, "2431");
-  testing::Select(app, engine::kAllPlayers);
+  testing::MidMatch(app);
   Form1& f = *app.form;
-  f.SavedSwapOrder = "2431";
-  f.True2on2Enabled = true;
-  app.ui().Show(ctl::chkTrue2on2Checked);
-  app.ui().Hide(ctl::chkTrue2on2Unchecked);
-  app.ui().EnableTimer(tmrFullAuto);
-  f.Player1HasLost = f.Player4HasLost = true;
-  f.Round = 3, f.Team1 = f.Team2 = 1, f.P1Lost = 2;
-  f.SwapArmed = f.LossArmed = true;
-  f.IdleReturnArmed = false;
-  f.ScriptRunning = true;
   app.host.CloseGame(700);
   app.RunUntil(1000);
   EXPECT_FALSE(f.GameRunning);
@@ -73,7 +62,7 @@ TEST(Watcher, TheGameClosingResetsThePlayOnceButKeepsTheSavedOrder) {
   EXPECT_EQ(engine::Selection(f), engine::kAllPlayers);
   EXPECT_EQ(testing::ShownOrder(app), "1234");
 
-  // Back again: play starts from "1234" with players 1 and 2... once more reset.
+  // Back again: play starts from "1234".
   app.host.OpenGame(1600);
   app.host.UserTap(2100, engine::kKeyF5);
   app.RunUntil(2300);

@@ -93,5 +93,15 @@ TEST(PressF5, TheGameClosingDuringTheTapsDoesNotShortenThemAndTypesNoMore) {
   EXPECT_FALSE(app.host.AnyInjectedKeyDown());
 }
 
+TEST(PressF5, TheWindowUnloadingMidTapLeavesNoKeyDown) {
+  SimApp app;
+  app.StartGame();
+  const sim::Millis t0 = app.host.Now();
+  app.host.At(t0 + 50 + 420, [&] { app.ui().Unload(); });  // F5 is down then
+  PressF5x12(*app.form);
+  EXPECT_FALSE(app.host.AnyInjectedKeyDown());
+  EXPECT_LE(testing::F5Downs(app.host), 5);
+}
+
 }  // namespace
 }  // namespace quillor::engine

@@ -113,6 +113,17 @@ TEST(ReturnStep, NoRowForAnOrderOutsideTheRingTypesAndWaitsNothing) {
   }
 }
 
+TEST(ReturnStep, WithTheGameClosedTheRowRunsItsTimeButTypesNoKey) {
+  Fixture f("1234", "3124", false);
+  f.app.host.CloseGame(f.app.host.Now());
+  f.app.RunUntil(f.app.host.Now() + 1);
+  const sim::Millis t0 = f.app.host.Now();
+  RestoreSwapOrder(*f.app.form);
+  EXPECT_EQ(f.app.host.Now(), t0 + 1250 + 600);
+  EXPECT_EQ(testing::F5Downs(f.app.host), 0);
+  EXPECT_FALSE(f.app.form->ScriptRunning);
+}
+
 TEST(ReturnStep, ASavedOrderThatReadsAsARingNumberTakesThatRow) {
   Fixture f(" 01324 ", "2143", false);
   RestoreSwapOrderFast(*f.app.form);

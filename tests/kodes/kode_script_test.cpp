@@ -107,10 +107,13 @@ TEST(KodeScript, F3DuringAScriptMakesItsLaterBlocksTakeTheRowsOf1234) {
     const char* tracked;   // SwapOrder at the end
   };
   const Case cases[] = {
-      // In the P1 side: the hand-over taps 5, the return step 6.
+      // In the settle wait or the P1 side: 11 taps follow, hand-over and
+      // return step of "1234".
+      {"1234", 1000, 2 + 5 + 6, "4213"},
       {"4321", 1800, 1 + 5 + 6, "4213"},
-      // In the P2 side: the return step taps the 6 of "1234".
+      // In the P2 side or the return wait: the 6 return taps of "1234".
       {"3124", 2900, 6 + 4 + 6, "2431"},
+      {"1234", 4000, 2 + 5 + 6, "2431"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("saved order ") + c.saved);

@@ -1,1 +1,34 @@
-int main() { return 0; }
+// Quillor on Linux: the window through SDL2, the game link through X11.
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/x11/linux_host.h"
+#include "window/form1.h"
+
+int main() {
+  // SIGINT and SIGTERM are the host's: they end the program through the
+  // window's unload, which releases the keys we hold.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "quillor: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  int status = 0;
+  try {
+    quillor::platform::LinuxHost host;
+    if (!host.game_link_connected()) {
+      std::fprintf(stderr, "quillor: no X display for the game link; the game will not be found\n");
+    }
+    quillor::Form1 form(host);
+    form.Start();
+    form.ui.Run();
+  } catch (const std::exception& e) {
+    // The host's destructor has released every key by now.
+    std::fprintf(stderr, "quillor: %s\n", e.what());
+    status = 1;
+  }
+  SDL_Quit();
+  return status;
+}

@@ -1,0 +1,93 @@
+#include "platform/x11/linux_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace quillor::platform {
+namespace {
+
+// A wait sleeps at most this long at a time, to see a quit signal soon.
+constexpr Millis kSignalCheckMs = 100;
+// While a button is held the pointer is looked at this often.
+constexpr Millis kDragCheckMs = 10;
+
+}  // namespace
+
+LinuxHost::LinuxHost(const char* display_name) : link_(display_name) {}
+
+LinuxHost::~LinuxHost() {
+  link_.ReleaseHeldKeys();
+  window_.Destroy();
+}
+
+Millis LinuxHost::Now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - epoch_).count();
+}
+
+void LinuxHost::WaitForInput(Millis deadline) {
+  bool events = SDL_WasInit(SDL_INIT_EVENTS) != 0;
+  for (;;) {
+    if (x11::QuitSignals::Pending()) return;
+    if (events && SDL_PollEvent(nullptr) == 1) return;
+    if (input_.PointerMoved()) return;
+    Millis left = deadline - Now();
+    if (left <= 0) return;
+    Millis most = input_.buttons_held() != 0 ? kDragCheckMs : kSignalCheckMs;
+    int slice = static_cast<int>(std::min(left, most));
+    if (events) {
+      if (SDL_WaitEventTimeout(nullptr, slice) == 1) return;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+    }
+  }
+}
+
+bool LinuxHost::PollInput(InputEvent& out) {
+  if (x11::QuitSignals::TakeRequest()) {
+    out = InputEvent{};
+    out.kind = InputEvent::Kind::kQuit;
+    return true;
+  }
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) {
+    if (input_.Translate(event, out)) return true;
+  }
+  return input_.PollPointer(out);
+}
+
+bool LinuxHost::CreateMainWindow(const WindowSpec& spec) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  return window_.Create(spec);
+}
+
+void LinuxHost::Present(const ui::Image& frame) { window_.Present(frame); }
+bool LinuxHost::SetWindowAlpha(std::uint8_t alpha) { return window_.SetAlpha(alpha); }
+void LinuxHost::MinimizeWindow() { window_.Minimize(); }
+void LinuxHost::MoveWindow(ScreenPoint top_left) { window_.Move(top_left); }
+ScreenPoint LinuxHost::WindowPosition() { return window_.Position(); }
+void LinuxHost::DestroyMainWindow() { window_.Destroy(); }
+
+WindowHandle LinuxHost::FindWindowA(std::string_view title) { return WindowHandle{link_.FindWindow(title)}; }
+
+bool LinuxHost::BringWindowToTop(WindowHandle window) {
+  return link_.RaiseWindow(static_cast<x11::XWindow>(window.value));
+}
+
+bool LinuxHost::IsWindow(WindowHandle window) { return link_.WindowExists(static_cast<x11::XWindow>(window.value)); }
+
+void LinuxHost::KeybdEvent(std::uint8_t virtual_key, bool key_up) { link_.KeyEvent(virtual_key, key_up); }
+
+std::int16_t LinuxHost::GetAsyncKeyState(int virtual_key) {
+  return static_cast<std::int16_t>(link_.KeyState(virtual_key));
+}
+
+std::uint32_t LinuxHost::GetPixel(int x, int y) { return link_.Pixel(x, y); }
+
+bool LinuxHost::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
+  return sound_.Play(std::move(wav));
+}
+
+}  // namespace quillor::platform

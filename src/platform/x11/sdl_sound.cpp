@@ -1,0 +1,83 @@
+#include "platform/x11/sdl_sound.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "platform/x11/wav_image.h"
+
+namespace quillor::platform::x11 {
+namespace {
+
+constexpr int kDeviceRate = 48000;
+constexpr int kDeviceChannels = 2;
+constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16LSB;
+// Far beyond any sound of ours; keeps sizes within SDL's int arguments.
+constexpr size_t kMaxBytes = size_t{1} << 28;
+
+// Converts PCM of another layout to the device's; empty on failure.
+std::vector<std::uint8_t> Convert(const WavPcm& pcm) {
+  SDL_AudioFormat from = pcm.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  SDL_AudioStream* stream = SDL_NewAudioStream(from, static_cast<Uint8>(pcm.channels), pcm.sample_rate,
+                                               kDeviceFormat, kDeviceChannels, kDeviceRate);
+  std::vector<std::uint8_t> out;
+  if (stream == nullptr) return out;
+  if (SDL_AudioStreamPut(stream, pcm.samples.data(), static_cast<int>(pcm.samples.size())) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    int got = out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+    out.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  }
+  SDL_FreeAudioStream(stream);
+  return out;
+}
+
+}  // namespace
+
+SdlSound::~SdlSound() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::EnsureDevice() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  subsystem_ = true;
+  SDL_AudioSpec want{};
+  want.freq = kDeviceRate;
+  want.format = kDeviceFormat;
+  want.channels = kDeviceChannels;
+  want.samples = 2048;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) return false;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+bool SdlSound::Playing() {
+  if (device_ == 0) return false;
+  if (SDL_GetQueuedAudioSize(device_) > 0) return true;
+  playing_.reset();
+  return false;
+}
+
+bool SdlSound::Play(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
+  if (!wav) return false;
+  std::optional<WavPcm> pcm = ParseWav(*wav);
+  if (!pcm || pcm->samples.empty() || pcm->samples.size() > kMaxBytes) return false;
+  if (!EnsureDevice() || Playing()) return false;
+  int queued;
+  if (pcm->sample_rate == kDeviceRate && pcm->channels == kDeviceChannels && pcm->bits_per_sample == 16) {
+    queued = SDL_QueueAudio(device_, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size()));
+  } else {
+    std::vector<std::uint8_t> converted = Convert(*pcm);
+    if (converted.empty()) return false;
+    queued = SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size()));
+  }
+  if (queued != 0) return false;
+  playing_ = std::move(wav);
+  return true;
+}
+
+}  // namespace quillor::platform::x11

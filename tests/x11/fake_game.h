@@ -1,0 +1,48 @@
+// A stand-in for the emulator's game window: a plain X window with a given
+// title and background colour, run by a child process that reports every
+// key press it receives.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillor::testing {
+
+struct FakeWindowSpec {
+  std::string title;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+};
+
+class FakeGame {
+ public:
+  // Returns once the window is mapped (or the child failed: see ready()).
+  explicit FakeGame(const FakeWindowSpec& spec);
+  ~FakeGame();
+  FakeGame(const FakeGame&) = delete;
+  FakeGame& operator=(const FakeGame&) = delete;
+
+  bool ready() const { return window_ != 0; }
+  std::uint64_t window() const { return window_; }
+  // The keysyms of the key presses received so far, waiting until at least
+  // `count` arrived or `wait_ms` passed.
+  std::vector<std::uint32_t> KeyPresses(size_t count, int wait_ms);
+  // Ends the child; its window vanishes with its connection.
+  void Close();
+
+ private:
+  pid_t child_ = -1;
+  int from_child_ = -1;
+  std::uint64_t window_ = 0;
+  std::vector<std::uint32_t> keys_;
+};
+
+}  // namespace quillor::testing

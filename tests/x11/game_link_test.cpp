@@ -1,0 +1,188 @@
+// The Linux host's game link against a fake game window under X.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/game_link.h"
+#include "platform/x11/linux_host.h"
+#include "x11/fake_game.h"
+#include "x11/x_session.h"
+
+namespace quillor::testing {
+namespace {
+
+using platform::kInvalidColor;
+using platform::LinuxHost;
+using platform::WindowHandle;
+
+constexpr const char* kGameTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
+constexpr int kF5 = 116;
+constexpr int kF3 = 114;
+constexpr int kKey4 = '4';
+constexpr int kKey1 = '1';
+constexpr int kKey6 = '6';
+
+FakeWindowSpec GameSpec() { return {kGameTitle, 40, 50, 320, 240, 0x12, 0x34, 0x56}; }
+
+class GameLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUILLOR_SKIP_WITHOUT_DISPLAY();
+    ASSERT_NE(session_.display(), nullptr);
+    // Keys go to the window under the pointer, and the pointer is away
+    // from every window: only a raise gives the game the keys.
+    session_.FocusFollowsPointer();
+    session_.MovePointer(session_.screen_width() - 1, session_.screen_height() - 1);
+  }
+  void Tap(int vk) {
+    host_.KeybdEvent(static_cast<std::uint8_t>(vk), false);
+    host_.KeybdEvent(static_cast<std::uint8_t>(vk), true);
+  }
+
+  XSession session_;
+  LinuxHost host_;
+};
+
+TEST_F(GameLinkTest, FindsTheGameWindowByItsExactTitle) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  EXPECT_EQ(host_.FindWindowA(kGameTitle), WindowHandle{game.window()});
+  EXPECT_TRUE(host_.IsWindow(WindowHandle{game.window()}));
+}
+
+TEST_F(GameLinkTest, TitlesThatAreNotExactlyTheGamesFindNothing) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  const std::string title = kGameTitle;
+  for (const std::string& other : {std::string("Ultimate Mortal Kombat 3"), title + " ", title.substr(1),
+                                   std::string("ultimate mortal kombat 3 (rev 1.2)"), std::string("No such window"),
+                                   std::string()}) {
+    EXPECT_FALSE(host_.FindWindowA(other)) << "'" << other << "'";
+  }
+}
+
+TEST_F(GameLinkTest, RaiseGivesTheGameTheTappedKeys) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  WindowHandle window = host_.FindWindowA(kGameTitle);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(host_.BringWindowToTop(window));
+  Tap(kF5);
+  Tap(kKey4);
+  EXPECT_EQ(game.KeyPresses(2, 3000), (std::vector<std::uint32_t>{XK_F5, XK_4}));
+}
+
+TEST_F(GameLinkTest, GameLinkTapsReachTheGameAndLeaveNoKeyDown) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  platform::GameLink link(host_, kGameTitle);
+  EXPECT_TRUE(link.RaiseGameWindow());
+  for (int vk : {kF5, kKey1, kKey6}) {
+    link.SendKeyDown(vk);
+    link.SendKeyUp(vk);
+  }
+  link.SendKeyDown(kKey4);
+  link.Close();
+  EXPECT_EQ(game.KeyPresses(4, 3000), (std::vector<std::uint32_t>{XK_F5, XK_1, XK_6, XK_4}));
+  for (int vk : {kF5, kKey1, kKey6, kKey4}) EXPECT_EQ(host_.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
+}
+
+TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  FakeGame cover({"Some other program", 100, 100, 200, 150, 0xC0, 0x10, 0x20});
+  ASSERT_TRUE(cover.ready());
+  ASSERT_TRUE(Eventually([&] { return host_.GetPixel(150, 150) == 0x2010C0u; }));
+  EXPECT_TRUE(host_.BringWindowToTop(host_.FindWindowA(kGameTitle)));
+  EXPECT_TRUE(Eventually([&] { return host_.GetPixel(150, 150) == 0x563412u; }));
+}
+
+TEST_F(GameLinkTest, ReadsTheExactColourTheGameShows) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  // Red in the low byte, as COLORREF.
+  EXPECT_TRUE(Eventually([&] { return host_.GetPixel(40, 50) == 0x563412u; }));
+  EXPECT_EQ(host_.GetPixel(40 + 319, 50 + 239), 0x563412u);
+}
+
+TEST_F(GameLinkTest, PixelsOffTheScreenAreInvalid) {
+  const int w = session_.screen_width();
+  const int h = session_.screen_height();
+  const int points[][2] = {{-1, 0}, {0, -1}, {w, 0}, {0, h}, {w + 500, h + 500}, {-100000, 165}, {1 << 30, 1 << 30}};
+  for (const auto& p : points) EXPECT_EQ(host_.GetPixel(p[0], p[1]), kInvalidColor) << p[0] << "," << p[1];
+  EXPECT_NE(host_.GetPixel(w - 1, h - 1), kInvalidColor);
+}
+
+TEST_F(GameLinkTest, AsyncKeyStateSeesDownNowAndPressedSinceTheLastAsk) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(host_.BringWindowToTop(WindowHandle{game.window()}));
+  host_.GetAsyncKeyState(kF5);  // forget earlier presses
+  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+
+  host_.KeybdEvent(kF5, false);
+  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kF5)), 0x8001u);  // down, newly pressed
+  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kF5)), 0x8000u);  // still down
+  host_.KeybdEvent(kF5, true);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+
+  // A whole press between two asks is still reported, once.
+  Tap(kF5);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 1);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+  // Asking for F3 does not forget an F5 press, nor the other way round.
+  Tap(kF5);
+  Tap(kF3);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF3), 1);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 1);
+}
+
+TEST_F(GameLinkTest, SeesPressesMadeByOtherPrograms) {
+  host_.GetAsyncKeyState(kF5);
+  session_.Key(XK_F5, true);
+  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kF5)), 0x8001u);
+  session_.Key(XK_F5, false);
+  session_.Key(XK_F3, true);
+  session_.Key(XK_F3, false);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+  EXPECT_EQ(host_.GetAsyncKeyState(kF3), 1);
+}
+
+TEST_F(GameLinkTest, AVanishedGameWindowIsNotFoundAndCannotBeRaised) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  WindowHandle window = host_.FindWindowA(kGameTitle);
+  ASSERT_TRUE(window);
+  game.Close();
+  ASSERT_TRUE(Eventually([&] { return !host_.IsWindow(window); }));
+  EXPECT_FALSE(host_.FindWindowA(kGameTitle));
+  EXPECT_FALSE(host_.BringWindowToTop(window));
+  EXPECT_FALSE(host_.BringWindowToTop(WindowHandle{}));
+  EXPECT_FALSE(host_.IsWindow(WindowHandle{}));
+  EXPECT_FALSE(host_.IsWindow(WindowHandle{0xFFFFFFFFFFull}));
+}
+
+TEST_F(GameLinkTest, TheHostReleasesKeysItStillHoldsWhenItEnds) {
+  {
+    LinuxHost leaving;
+    leaving.KeybdEvent(kKey4, false);
+    EXPECT_NE(host_.GetAsyncKeyState(kKey4) & 0x8000, 0);
+  }
+  EXPECT_EQ(host_.GetAsyncKeyState(kKey4) & 0x8000, 0);
+}
+
+TEST(GameLinkWithoutDisplay, AnswersNotFound) {
+  LinuxHost host(":4242");  // no such server
+  EXPECT_FALSE(host.game_link_connected());
+  EXPECT_FALSE(host.FindWindowA(kGameTitle));
+  EXPECT_FALSE(host.BringWindowToTop(WindowHandle{42}));
+  EXPECT_FALSE(host.IsWindow(WindowHandle{42}));
+  host.KeybdEvent(kF5, false);
+  host.KeybdEvent(kF5, true);
+  EXPECT_EQ(host.GetAsyncKeyState(kF5), 0);
+  EXPECT_EQ(host.GetPixel(184, 165), kInvalidColor);
+}
+
+}  // namespace
+}  // namespace quillor::testing

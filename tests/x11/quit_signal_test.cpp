@@ -1,0 +1,43 @@
+// SIGINT and SIGTERM reach the event loop as a quit, without SDL.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "platform/x11/linux_host.h"
+
+namespace quillor::testing {
+namespace {
+
+using platform::InputEvent;
+
+TEST(QuitSignal, EachSignalBecomesOneQuit) {
+  platform::LinuxHost host(":4242");
+  for (int sig : {SIGINT, SIGTERM}) {
+    InputEvent event;
+    EXPECT_FALSE(host.PollInput(event));
+    std::raise(sig);
+    platform::Millis start = host.Now();
+    host.WaitForInput(start + 10000);  // returns on the signal
+    EXPECT_LT(host.Now() - start, 5000);
+    ASSERT_TRUE(host.PollInput(event));
+    EXPECT_EQ(event.kind, InputEvent::Kind::kQuit);
+    EXPECT_FALSE(host.PollInput(event));
+  }
+}
+
+TEST(QuitSignal, TheHandlersAreOursOnlyWhileAHostLives) {
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  {
+    platform::LinuxHost host(":4242");
+    struct sigaction during {};
+    sigaction(SIGTERM, nullptr, &during);
+    EXPECT_NE(during.sa_handler, before.sa_handler);
+  }
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+}  // namespace
+}  // namespace quillor::testing

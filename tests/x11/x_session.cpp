@@ -1,0 +1,68 @@
+#include "x11/x_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace quillor::testing {
+
+XSession::XSession() { display_ = XOpenDisplay(nullptr); }
+
+XSession::~XSession() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+int XSession::screen_width() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+int XSession::screen_height() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+
+void XSession::MovePointer(int x, int y) {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::Button(int button, bool down) {
+  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::Key(std::uint32_t keysym, bool down) {
+  KeyCode code = XKeysymToKeycode(display_, keysym);
+  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::FocusFollowsPointer() {
+  XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(display_, False);
+}
+
+std::vector<unsigned long> XSession::Property32(std::uint64_t window, const char* name) {
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* value = nullptr;
+  std::vector<unsigned long> out;
+  if (XGetWindowProperty(display_, static_cast<Window>(window), XInternAtom(display_, name, False), 0, 1 << 16,
+                         False, AnyPropertyType, &type, &format, &items, &after, &value) == Success &&
+      value != nullptr && format == 32) {
+    auto* longs = reinterpret_cast<unsigned long*>(value);
+    // Xlib hands 32-bit items out as longs, sign-extended.
+    for (unsigned long i = 0; i < items; ++i) out.push_back(longs[i] & 0xFFFFFFFFul);
+  }
+  if (value != nullptr) XFree(value);
+  return out;
+}
+
+bool Eventually(const std::function<bool()>& done, int wait_ms) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return done();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+}  // namespace quillor::testing

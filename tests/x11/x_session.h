@@ -1,0 +1,51 @@
+// What the x11 tests need of the X server besides the host under test: a
+// check for a display and a connection of their own that moves the
+// pointer, presses buttons and keys, and reads window properties.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace quillor::testing {
+
+inline bool HaveDisplay() {
+  const char* name = std::getenv("DISPLAY");
+  return name != nullptr && name[0] != '\0';
+}
+
+// Use in tests that include gtest.
+#define QUILLOR_SKIP_WITHOUT_DISPLAY() \
+  if (!::quillor::testing::HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set"
+
+class XSession {
+ public:
+  XSession();
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  _XDisplay* display() const { return display_; }
+  int screen_width() const;
+  int screen_height() const;
+
+  void MovePointer(int x, int y);
+  void Button(int button, bool down);
+  void Key(std::uint32_t keysym, bool down);
+  // Keys go to the window under the pointer (no window has the focus).
+  void FocusFollowsPointer();
+  // A 32-bit property of a window as a list of values; empty when absent.
+  std::vector<unsigned long> Property32(std::uint64_t window, const char* name);
+
+ private:
+  _XDisplay* display_ = nullptr;
+};
+
+// Polls `done` until it holds or `wait_ms` passed; the last answer.
+bool Eventually(const std::function<bool()>& done, int wait_ms = 3000);
+
+}  // namespace quillor::testing

@@ -3,15 +3,35 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace quillor::testing {
+namespace {
 
-XSession::XSession() { display_ = XOpenDisplay(nullptr); }
+constexpr int kButtons = 3;
+
+template <typename T>
+void Note(std::vector<T>& down, T what, bool is_down) {
+  std::erase(down, what);
+  if (is_down) down.push_back(what);
+}
+
+}  // namespace
+
+XSession::XSession() {
+  display_ = XOpenDisplay(nullptr);
+  if (display_ == nullptr) return;
+  for (int button = 1; button <= kButtons; ++button) XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  XSync(display_, False);
+}
 
 XSession::~XSession() {
-  if (display_ != nullptr) XCloseDisplay(display_);
+  if (display_ == nullptr) return;
+  for (int button : std::vector<int>(buttons_down_)) Button(button, false);
+  for (std::uint32_t keysym : std::vector<std::uint32_t>(keys_down_)) Key(keysym, false);
+  XCloseDisplay(display_);
 }
 
 int XSession::screen_width() const { return DisplayWidth(display_, DefaultScreen(display_)); }
@@ -24,12 +44,14 @@ void XSession::MovePointer(int x, int y) {
 
 void XSession::Button(int button, bool down) {
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
+  Note(buttons_down_, button, down);
   XSync(display_, False);
 }
 
 void XSession::Key(std::uint32_t keysym, bool down) {
   KeyCode code = XKeysymToKeycode(display_, keysym);
   XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  Note(keys_down_, keysym, down);
   XSync(display_, False);
 }
 

@@ -24,7 +24,10 @@ inline bool HaveDisplay() {
 
 class XSession {
  public:
+  // Starts from every button up.
   XSession();
+  // Lets go of the buttons and keys it holds, so a failed test leaves
+  // nothing down on the server for the next.
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -43,6 +46,8 @@ class XSession {
 
  private:
   _XDisplay* display_ = nullptr;
+  std::vector<int> buttons_down_;
+  std::vector<std::uint32_t> keys_down_;
 };
 
 // Polls `done` until it holds or `wait_ms` passed; the last answer.

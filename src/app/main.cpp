@@ -11,6 +11,10 @@ int main() {
   // SIGINT and SIGTERM are the host's: they end the program through the
   // window's unload, which releases the keys we hold.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The game is found and typed into through X, and window places and
+  // screen pixels must mean the same there: our window goes on X too.
+  // Without a display SDL would otherwise fall back to an invisible one.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quillor: cannot open a window: %s\n", SDL_GetError());
     return 1;

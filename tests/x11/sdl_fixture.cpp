@@ -6,6 +6,7 @@ void SdlHostTest::SetUp() {
   QUILLOR_SKIP_WITHOUT_DISPLAY();
   ASSERT_NE(session_.display(), nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Started once and kept: stopping SDL unloads libraries whose memory
   // the leak checker then cannot tell from ours.
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {

@@ -47,6 +47,23 @@ TEST_F(WindowInputTest, ButtonsArriveInWindowPixelsWithTheirButton) {
   }
 }
 
+TEST_F(WindowInputTest, MovesMadeByWarpingThePointerArriveWhereThePointerIs) {
+  const int centre_x = (session_.screen_width() - kWidth) / 2;
+  const int centre_y = (session_.screen_height() - kHeight) / 2;
+  session_.WarpPointer(centre_x + 175, centre_y + 314);
+  OpenWindow();
+  const int spots[][2] = {{115, 309}, {116, 310}, {20, 400}, {200, 30}};
+  for (const auto& spot : spots) {
+    session_.WarpPointer(centre_x + spot[0], centre_y + spot[1]);
+    std::optional<InputEvent> move;
+    // A warp may bring an enter and a motion; the last move counts.
+    ASSERT_TRUE(Eventually([&] {
+      if (auto next = Next(Kind::kMouseMove, 100)) move = next;
+      return move && move->x == spot[0] && move->y == spot[1];
+    })) << spot[0] << "," << spot[1] << " came as " << (move ? move->x : -1) << "," << (move ? move->y : -1);
+  }
+}
+
 TEST_F(WindowInputTest, AHeldButtonKeepsTheMovesAndTheReleaseOutsideTheWindow) {
   OpenWindow();
   Point(10, 10);

@@ -42,6 +42,11 @@ void XSession::MovePointer(int x, int y) {
   XSync(display_, False);
 }
 
+void XSession::WarpPointer(int x, int y) {
+  XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, x, y);
+  XSync(display_, False);
+}
+
 void XSession::Button(int button, bool down) {
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
   Note(buttons_down_, button, down);

@@ -37,6 +37,9 @@ class XSession {
   int screen_height() const;
 
   void MovePointer(int x, int y);
+  // Moves the pointer as a program does (XWarpPointer): no device moved,
+  // so no raw motion event comes with it.
+  void WarpPointer(int x, int y);
   void Button(int button, bool down);
   void Key(std::uint32_t keysym, bool down);
   // Keys go to the window under the pointer (no window has the focus).

@@ -48,23 +48,19 @@ bool SdlInput::Mouse(InputEvent::Kind kind, int button, InputEvent& out) {
   out.shift = ShiftState();
   // The pointer on the screen less the place we last gave the window: the
   // window's own position on the server lags behind a drag that moves it.
-  int x = 0;
-  int y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  last_x_ = x;
-  last_y_ = y;
+  ScreenPoint pointer = window_.PointerOnScreen();
+  last_x_ = pointer.x;
+  last_y_ = pointer.y;
   ScreenPoint origin = window_.Position();
-  out.x = x - origin.x;
-  out.y = y - origin.y;
+  out.x = pointer.x - origin.x;
+  out.y = pointer.y - origin.y;
   return true;
 }
 
 bool SdlInput::PointerMoved() const {
   if (buttons_ == 0 || !window_.exists()) return false;
-  int x = 0;
-  int y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  return x != last_x_ || y != last_y_;
+  ScreenPoint pointer = window_.PointerOnScreen();
+  return pointer.x != last_x_ || pointer.y != last_y_;
 }
 
 bool SdlInput::PollPointer(InputEvent& out) {

@@ -1,5 +1,7 @@
 #include "platform/x11/sdl_window.h"
 
+#include <SDL_syswm.h>
+
 namespace quillor::platform::x11 {
 namespace {
 
@@ -27,6 +29,9 @@ bool SdlWindow::Create(const WindowSpec& spec) {
   if (window_ != nullptr || spec.width <= 0 || spec.height <= 0) return false;
   // Let a compositor blend the window, or the alpha would show nowhere.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Our frames are drawn in software; put them on the window the same way
+  // rather than through an OpenGL context.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that gives the window the focus is a click all the same.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
@@ -38,6 +43,11 @@ bool SdlWindow::Create(const WindowSpec& spec) {
     return false;
   }
   id_ = SDL_GetWindowID(window_);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    x_display_ = info.info.x11.display;
+  }
   if (spec.icon != nullptr) SetIcon(window_, *spec.icon);
   SDL_GetWindowPosition(window_, &position_.x, &position_.y);
   SDL_StartTextInput();
@@ -51,6 +61,7 @@ void SdlWindow::Destroy() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  x_display_ = nullptr;
   id_ = 0;
   texture_width_ = texture_height_ = 0;
   shown_ = false;
@@ -111,6 +122,25 @@ void SdlWindow::Minimize() {
 void SdlWindow::NoteMoved(ScreenPoint top_left) {
   if (last_move_ticks_ != 0 && SDL_GetTicks64() - last_move_ticks_ < kOwnMoveSettleMs) return;
   position_ = top_left;
+}
+
+ScreenPoint SdlWindow::PointerOnScreen() const {
+  ScreenPoint at;
+  if (x_display_ != nullptr) {
+    // SDL's global mouse state is a cache that XInput2 raw motion keeps
+    // fresh, and those events do not always come (another client's grab).
+    auto* display = static_cast<Display*>(x_display_);
+    Window root = 0;
+    Window child = 0;
+    int win_x = 0;
+    int win_y = 0;
+    unsigned int mask = 0;
+    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &at.x, &at.y, &win_x, &win_y, &mask)) {
+      return at;
+    }
+  }
+  SDL_GetGlobalMouseState(&at.x, &at.y);
+  return at;
 }
 
 void SdlWindow::Move(ScreenPoint top_left) {

@@ -34,12 +34,15 @@ class SdlWindow {
   // a move of ours, whose reports may still be on their way.
   ScreenPoint Position() const { return position_; }
   void NoteMoved(ScreenPoint top_left);
+  // Where the pointer is on the screen right now, asked of the X server.
+  ScreenPoint PointerOnScreen() const;
 
  private:
   bool EnsureTexture(int width, int height);
   void Show();
 
   SDL_Window* window_ = nullptr;
+  void* x_display_ = nullptr;  // SDL's own X connection, when on X
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::uint32_t id_ = 0;

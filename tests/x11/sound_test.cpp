@@ -26,7 +26,7 @@ class SoundTest : public ::testing::Test {
 TEST_F(SoundTest, ASoundRequestedWhileOursPlaysIsDropped) {
   UseAudioDriver("dummy");
   platform::LinuxHost host;
-  Bytes start = Wav({1, 2, 48000, 16, 9600, true, true, 18});  // 0.2 s
+  Bytes start = Wav({1, 2, 48000, 16, 48000, true, true, 18});  // 1 s
   Bytes close = Wav({1, 2, 48000, 16, 4800, true, true, 18});
   ASSERT_TRUE(host.PlaySoundMemory(start));
   EXPECT_TRUE(host.sound_playing());

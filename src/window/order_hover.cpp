@@ -9,7 +9,6 @@
 namespace quillor::window {
 
 void InstallOrderHover(Form1& form) {
-  // All 26 pictures alike, Right1243 included.
   auto reset = [&form](const ui::MouseArgs&) {
     DarkenBorderingButtons(form);
     WinnerReset(form);
@@ -18,6 +17,8 @@ void InstallOrderHover(Form1& form) {
     form.ui.OnMouseMove(pictures.left, reset);
     form.ui.OnMouseMove(pictures.right, reset);
   }
+  // Right1243 leaves the winner buttons as they are.
+  form.ui.OnMouseMove(ctl::Right1243, [&form](const ui::MouseArgs&) { DarkenBorderingButtons(form); });
 }
 
 }  // namespace quillor::window

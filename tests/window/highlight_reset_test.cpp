@@ -138,7 +138,7 @@ TEST_F(HighlightReset, TheSpotsOfTheCaseTableAreWhatThePointerReaches) {
   for (const Spot& s : kSpots) EXPECT_EQ(Name(ui().HitTest(s.x, s.y)), s.control) << s.x << "," << s.y;
 }
 
-TEST_F(HighlightReset, EachOrderPictureTakesBackTheBorderingButtonsAndTheWinnerButtons) {
+TEST_F(HighlightReset, EachOrderPictureTakesBackTheBorderingButtonsAndAllButRight1243TheWinnerButtons) {
   const auto& pictures = window::kOrderPictures;
   for (size_t order = 0; order < pictures.size(); ++order) {
     for (Ctl picture : {pictures[order].left, pictures[order].right}) {
@@ -148,7 +148,7 @@ TEST_F(HighlightReset, EachOrderPictureTakesBackTheBorderingButtonsAndTheWinnerB
       const std::vector<bool> numbers = Numbers();
       Hover(picture);
       ASSERT_EQ(SeenAt(picture), Name(picture));
-      ExpectReset(kBordering | kWinners, Name(picture));
+      ExpectReset(picture == ctl::Right1243 ? kBordering : kBordering | kWinners, Name(picture));
       EXPECT_EQ(Numbers(), numbers) << Name(picture);
     }
   }

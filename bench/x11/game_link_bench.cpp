@@ -89,8 +89,8 @@ void BM_PresentFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no SDL video");
   LinuxHost host;
-  quillor::platform::WindowSpec spec{"Quillor bench", 229, 451, nullptr};
-  if (!host.CreateMainWindow(spec)) return state.SkipWithError("no window");
+  quillor::platform::WindowSpec design{"Quillor bench", 229, 451, nullptr};
+  if (!host.CreateMainWindow(design)) return state.SkipWithError("no window");
   quillor::ui::Image frame(229, 451, quillor::ui::Rgb(40, 30, 90));
   for (auto _ : state) {
     frame.pixels[0] ^= 1;

@@ -71,7 +71,7 @@ class Host {
 
   // --- the program's own window ---
   // Borderless, centred on the screen, with a task-bar entry.
-  virtual bool CreateMainWindow(const WindowSpec& spec) = 0;
+  virtual bool CreateMainWindow(const WindowSpec& design) = 0;
   // Shows one frame of the window's content (COLORREF pixels).
   virtual void Present(const ui::Image& frame) = 0;
   // False when nobody looks at frames (the toolkit then draws on demand).

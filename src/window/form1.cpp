@@ -61,23 +61,23 @@ Form1::Form1(platform::Host& host) : ui(host), link(host, kGameWindowTitle) {
   static_assert(std::size(kTimers) == kTimerCount);
   for (size_t i = 0; i < std::size(kControls); ++i) {
     const ControlRow& row = kControls[i];
-    ui::ControlSpec spec;
-    spec.name = row.name;
-    spec.kind = row.kind;
-    spec.container = row.container;
-    spec.left = row.left;
-    spec.top = row.top;
-    spec.width = row.width;
-    spec.height = row.height;
-    spec.visible = row.visible;
-    spec.picture = LoadBitmap(row);
+    ui::ControlSpec design;
+    design.name = row.name;
+    design.kind = row.kind;
+    design.container = row.container;
+    design.left = row.left;
+    design.top = row.top;
+    design.width = row.width;
+    design.height = row.height;
+    design.visible = row.visible;
+    design.picture = LoadBitmap(row);
     if (row.kind == ui::ControlKind::kTextBox) {
-      spec.fore_color = row.color;
+      design.fore_color = row.color;
     } else {
-      spec.back_color = row.color;
+      design.back_color = row.color;
     }
-    spec.caption = row.caption;
-    ui.AddControl(static_cast<ui::ControlId>(i), std::move(spec));
+    design.caption = row.caption;
+    ui.AddControl(static_cast<ui::ControlId>(i), std::move(design));
   }
   for (size_t i = 0; i < std::size(kTimers); ++i) {
     ui.AddTimer(static_cast<ui::TimerId>(i), kTimers[i].name, kTimers[i].interval, false);

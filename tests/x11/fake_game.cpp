@@ -14,14 +14,14 @@
 namespace quillor::testing {
 namespace {
 
-unsigned long PixelOf(Visual* visual, const FakeWindowSpec& spec) {
+unsigned long PixelOf(Visual* visual, const FakeWindowSpec& design) {
   auto place = [](unsigned long mask, std::uint8_t value) {
     int shift = 0;
     while (mask != 0 && ((mask >> shift) & 1) == 0) ++shift;
     return (static_cast<unsigned long>(value) << shift) & mask;
   };
-  return place(visual->red_mask, spec.red) | place(visual->green_mask, spec.green) |
-         place(visual->blue_mask, spec.blue);
+  return place(visual->red_mask, design.red) | place(visual->green_mask, design.green) |
+         place(visual->blue_mask, design.blue);
 }
 
 bool WriteAll(int fd, const void* data, size_t size) {
@@ -36,17 +36,17 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 // The child: one window, then a report of every key press.
-[[noreturn]] void RunChild(const FakeWindowSpec& spec, int to_parent) {
+[[noreturn]] void RunChild(const FakeWindowSpec& design, int to_parent) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) _exit(2);
   int screen = DefaultScreen(display);
-  Window window = XCreateSimpleWindow(display, RootWindow(display, screen), spec.x, spec.y,
-                                      static_cast<unsigned>(spec.width), static_cast<unsigned>(spec.height), 0, 0,
-                                      PixelOf(DefaultVisual(display, screen), spec));
-  XStoreName(display, window, spec.title.c_str());
+  Window window = XCreateSimpleWindow(display, RootWindow(display, screen), design.x, design.y,
+                                      static_cast<unsigned>(design.width), static_cast<unsigned>(design.height), 0, 0,
+                                      PixelOf(DefaultVisual(display, screen), design));
+  XStoreName(display, window, design.title.c_str());
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(spec.title.data()), static_cast<int>(spec.title.size()));
+                  reinterpret_cast<const unsigned char*>(design.title.data()), static_cast<int>(design.title.size()));
   XSelectInput(display, window, KeyPressMask | StructureNotifyMask);
   XMapWindow(display, window);
   XEvent event;
@@ -82,14 +82,14 @@ bool ReadWithin(int fd, void* data, size_t size, int wait_ms) {
 
 }  // namespace
 
-FakeGame::FakeGame(const FakeWindowSpec& spec) {
+FakeGame::FakeGame(const FakeWindowSpec& design) {
   int fds[2];
   if (pipe(fds) != 0) return;
   std::fflush(nullptr);
   child_ = fork();
   if (child_ == 0) {
     close(fds[0]);
-    RunChild(spec, fds[1]);
+    RunChild(design, fds[1]);
   }
   close(fds[1]);
   from_child_ = fds[0];

@@ -25,7 +25,7 @@ struct FakeWindowSpec {
 class FakeGame {
  public:
   // Returns once the window is mapped (or the child failed: see ready()).
-  explicit FakeGame(const FakeWindowSpec& spec);
+  explicit FakeGame(const FakeWindowSpec& design);
   ~FakeGame();
   FakeGame(const FakeGame&) = delete;
   FakeGame& operator=(const FakeGame&) = delete;

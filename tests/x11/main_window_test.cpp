@@ -53,8 +53,8 @@ TEST_F(MainWindowTest, MovesWhereItIsTold) {
 }
 
 TEST_F(MainWindowTest, AlphaIsAppliedBeforeAndAfterTheWindowShows) {
-  platform::WindowSpec spec{"Quillor alpha", kWidth, kHeight, nullptr};
-  ASSERT_TRUE(host_->CreateMainWindow(spec));
+  platform::WindowSpec design{"Quillor alpha", kWidth, kHeight, nullptr};
+  ASSERT_TRUE(host_->CreateMainWindow(design));
   EXPECT_TRUE(host_->SetWindowAlpha(0));
   host_->Present(ui::Image(kWidth, kHeight, ui::Rgb(1, 1, 1)));
   platform::WindowHandle own = host_->FindWindowA("Quillor alpha");
@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, AlphaIsAppliedBeforeAndAfterTheWindowShows) {
 TEST_F(MainWindowTest, CarriesItsTitleAndIconForTheTaskBar) {
   ui::Image icon(32, 32, ui::Rgb(0, 200, 0));
   icon.Set(0, 0, ui::Rgb(0x10, 0x20, 0x80));
-  platform::WindowSpec spec{"Quillor 1.1", kWidth, kHeight, &icon};
-  ASSERT_TRUE(host_->CreateMainWindow(spec));
+  platform::WindowSpec design{"Quillor 1.1", kWidth, kHeight, &icon};
+  ASSERT_TRUE(host_->CreateMainWindow(design));
   host_->Present(ui::Image(kWidth, kHeight));
   platform::WindowHandle own = host_->FindWindowA("Quillor 1.1");
   ASSERT_TRUE(own);

@@ -18,11 +18,11 @@ void SdlHostTest::SetUp() {
 void SdlHostTest::TearDown() { host_.reset(); }
 
 void SdlHostTest::OpenWindow(const char* title, ui::Color fill) {
-  platform::WindowSpec spec;
-  spec.title = title;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  ASSERT_TRUE(host_->CreateMainWindow(spec));
+  platform::WindowSpec design;
+  design.title = title;
+  design.width = kWidth;
+  design.height = kHeight;
+  ASSERT_TRUE(host_->CreateMainWindow(design));
   host_->Present(ui::Image(kWidth, kHeight, fill));
   platform::ScreenPoint at = host_->WindowPosition();
   ASSERT_TRUE(Eventually([&] { return host_->GetPixel(at.x + 1, at.y + 1) == fill; }));

@@ -52,10 +52,10 @@ def _sweep(n, f0, f1, curve=1.0):
 
 def _band(signal, lo, hi):
     """Keeps the frequencies between lo and hi (Hz), with soft edges."""
-    spec = np.fft.rfft(signal)
+    design = np.fft.rfft(signal)
     f = np.fft.rfftfreq(len(signal), 1 / RATE)
     gain = 1 / (1 + (lo / np.maximum(f, 1)) ** 4) / (1 + (f / hi) ** 4)
-    return np.fft.irfft(spec * gain, len(signal))
+    return np.fft.irfft(design * gain, len(signal))
 
 
 def _reverb(x, rng, seconds, mix):

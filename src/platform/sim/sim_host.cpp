@@ -70,11 +70,11 @@ bool SimHost::PollInput(InputEvent& out) {
   return true;
 }
 
-bool SimHost::CreateMainWindow(const platform::WindowSpec& spec) {
-  window_spec_ = spec;
+bool SimHost::CreateMainWindow(const platform::WindowSpec& design) {
+  window_spec_ = design;
   window_spec_.icon = nullptr;
   window_created_ = true;
-  window_pos_ = {(kScreenWidth - spec.width) / 2, (kScreenHeight - spec.height) / 2};
+  window_pos_ = {(kScreenWidth - design.width) / 2, (kScreenHeight - design.height) / 2};
   return true;
 }
 

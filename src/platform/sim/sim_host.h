@@ -31,7 +31,7 @@ class SimHost : public platform::Host {
   Millis Now() override { return now_; }
   void WaitForInput(Millis deadline) override;
   bool PollInput(platform::InputEvent& out) override;
-  bool CreateMainWindow(const platform::WindowSpec& spec) override;
+  bool CreateMainWindow(const platform::WindowSpec& design) override;
   void Present(const ui::Image& frame) override;
   bool ShowsFrames() const override { return shows_frames_; }
   bool SetWindowAlpha(std::uint8_t alpha) override;

@@ -7,9 +7,9 @@ namespace quillor::ui {
 
 Form::Form(platform::Host& host) : host_(host) {}
 
-void Form::AddControl(ControlId id, ControlSpec spec) {
+void Form::AddControl(ControlId id, ControlSpec design) {
   if (controls_.size() <= id) controls_.resize(static_cast<size_t>(id) + 1);
-  static_cast<ControlSpec&>(controls_[id]) = std::move(spec);
+  static_cast<ControlSpec&>(controls_[id]) = std::move(design);
   MarkDirty();
 }
 
@@ -83,12 +83,12 @@ void Form::EnableTimer(TimerId id) {
 void Form::DisableTimer(TimerId id) { timers_[id].enabled = false; }
 
 bool Form::Create(const std::string& title, const Image* icon) {
-  platform::WindowSpec spec;
-  spec.title = title;
-  spec.width = width_px();
-  spec.height = height_px();
-  spec.icon = icon;
-  created_ = host_.CreateMainWindow(spec);
+  platform::WindowSpec design;
+  design.title = title;
+  design.width = width_px();
+  design.height = height_px();
+  design.icon = icon;
+  created_ = host_.CreateMainWindow(design);
   platform::ScreenPoint p = host_.WindowPosition();
   left_ = p.x * kTwipsPerPixel;
   top_ = p.y * kTwipsPerPixel;

@@ -94,7 +94,7 @@ class Form {
 
   // --- design ---
   // Controls are created in stacking order (later lies above earlier).
-  void AddControl(ControlId id, ControlSpec spec);
+  void AddControl(ControlId id, ControlSpec design);
   void AddTimer(TimerId id, std::string name, int interval, bool enabled);
   Control& control(ControlId id) { return controls_[id]; }
   const Control& control(ControlId id) const { return controls_[id]; }

@@ -58,9 +58,9 @@ bool LinuxHost::PollInput(InputEvent& out) {
   return input_.PollPointer(out);
 }
 
-bool LinuxHost::CreateMainWindow(const WindowSpec& spec) {
+bool LinuxHost::CreateMainWindow(const WindowSpec& design) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
-  return window_.Create(spec);
+  return window_.Create(design);
 }
 
 void LinuxHost::Present(const ui::Image& frame) { window_.Present(frame); }

@@ -32,7 +32,7 @@ class LinuxHost : public Host {
   bool PollInput(InputEvent& out) override;
 
   // --- the program's own window ---
-  bool CreateMainWindow(const WindowSpec& spec) override;
+  bool CreateMainWindow(const WindowSpec& design) override;
   void Present(const ui::Image& frame) override;
   bool SetWindowAlpha(std::uint8_t alpha) override;
   void MinimizeWindow() override;

@@ -25,8 +25,8 @@ void SetIcon(SDL_Window* window, const ui::Image& icon) {
 
 }  // namespace
 
-bool SdlWindow::Create(const WindowSpec& spec) {
-  if (window_ != nullptr || spec.width <= 0 || spec.height <= 0) return false;
+bool SdlWindow::Create(const WindowSpec& design) {
+  if (window_ != nullptr || design.width <= 0 || design.height <= 0) return false;
   // Let a compositor blend the window, or the alpha would show nowhere.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Our frames are drawn in software; put them on the window the same way
@@ -34,8 +34,8 @@ bool SdlWindow::Create(const WindowSpec& spec) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that gives the window the focus is a click all the same.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-                             spec.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow(design.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, design.width,
+                             design.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
@@ -48,7 +48,7 @@ bool SdlWindow::Create(const WindowSpec& spec) {
   if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
     x_display_ = info.info.x11.display;
   }
-  if (spec.icon != nullptr) SetIcon(window_, *spec.icon);
+  if (design.icon != nullptr) SetIcon(window_, *design.icon);
   SDL_GetWindowPosition(window_, &position_.x, &position_.y);
   SDL_StartTextInput();
   return true;

@@ -43,6 +43,25 @@ TEST(ReverseFade, TheWatcherTurnsEveryUnlockedPortraitBack) {
   EXPECT_EQ(app.Percent(kSecretFighters[1]), 100);
 }
 
+TEST(ReverseFade, TheThreeReverseFadesTickInTheOrderTheWatcherStartsThem) {
+  UnlockApp app;
+  sim::Millis t = kQuietTime;
+  for (const SecretFighter& f : kSecretFighters) t = app.RunClick(app.Click(t, f)) + 1000;
+  std::vector<std::string> order;
+  for (const SecretFighter& f : kSecretFighters) {
+    ui::Handler fade = app.ui().timer(f.reverse_timer).on_timer;
+    app.ui().OnTimer(f.reverse_timer, [&order, fade, name = std::string(f.name)] {
+      order.push_back(name);
+      fade();
+    });
+  }
+  app.host.CloseGame(t);
+  app.RunUntil(t + 1000);
+  ASSERT_EQ(order.size(), 3u * 14u);
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
+            (std::vector<std::string>{"Ermac", "Mileena", "SubZero"}));
+}
+
 TEST(ReverseFade, AForwardFadeRunsOnWhenTheGameGoesAndTurnsBackAtTheNextTick) {
   UnlockApp app;
   const SecretFighter& ermac = kSecretFighters[1];

@@ -138,6 +138,16 @@ TEST_F(EventLoopTest, UnloadEndsEveryWaitAtOnceAndStopsTheTimers) {
   EXPECT_TRUE(form.unloaded());
 }
 
+TEST_F(EventLoopTest, TimersDueTogetherTickInTheOrderTheyWereEnabled) {
+  // As the watcher starts the reverse fades: the last created enabled first.
+  form.OnTimer(kOneMs, [this] { Log("one ms"); });
+  form.OnTimer(kTick, [this] { Log("tick"); });
+  form.EnableTimer(kOneMs);
+  form.EnableTimer(kTick);
+  form.RunUntil(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"one ms@10", "tick@10"}));
+}
+
 TEST_F(EventLoopTest, InputIsDispatchedBeforeTimerTicksOfTheSameMoment) {
   form.EnableTimer(kTick);
   form.OnTimer(kTick, [this] { Log("tick"); });

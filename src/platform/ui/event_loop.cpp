@@ -52,12 +52,15 @@ void Form::PumpOnce() {
       Dispatch(event);
       continue;
     }
-    // The earliest due timer first; ties go to the timer created first.
+    // The earliest due timer first; of timers due together, the one
+    // enabled first ticks first.
     const Millis now = host_.Now();
     TimerId due = static_cast<TimerId>(timers_.size());
     for (size_t i = 0; i < timers_.size(); ++i) {
       const Timer& t = timers_[i];
-      if (t.enabled && t.due <= now && (due == timers_.size() || t.due < timers_[due].due)) {
+      if (!t.enabled || t.due > now) continue;
+      if (due == timers_.size() || t.due < timers_[due].due ||
+          (t.due == timers_[due].due && t.enabled_seq < timers_[due].enabled_seq)) {
         due = static_cast<TimerId>(i);
       }
     }

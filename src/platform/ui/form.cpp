@@ -78,6 +78,7 @@ void Form::EnableTimer(TimerId id) {
   if (t.enabled) return;
   t.enabled = true;
   t.due = host_.Now() + std::max(t.interval, kMinTimerInterval);
+  t.enabled_seq = ++enable_count_;
 }
 
 void Form::DisableTimer(TimerId id) { timers_[id].enabled = false; }

@@ -80,6 +80,7 @@ struct Timer {
   int interval = 0;  // ms as designed; ticks never come faster than 10 ms
   bool enabled = false;
   Millis due = 0;
+  std::uint64_t enabled_seq = 0;  // when it was last enabled, for ties
   Handler on_timer;
 };
 
@@ -191,6 +192,7 @@ class Form {
   std::vector<Control> controls_;
   std::vector<Timer> timers_;
   std::vector<Handler> on_unload_;
+  std::uint64_t enable_count_ = 0;
   Image frame_;
   bool dirty_ = true;
   bool created_ = false;

@@ -1,5 +1,6 @@
 #include "kodes/rotation.h"
 
+#include "engine/f5_taps.h"
 #include "engine/keys.h"
 #include "engine/order_number.h"
 #include "window/form1.h"
@@ -46,7 +47,7 @@ void PreRotation(Form1& form, std::optional<int> settle_ms) {
 void HandOver(Form1& form) {
   for (const RotationRow& row : kRotation) {
     if (!engine::ReadsAs(form.SavedSwapOrder, row.order)) continue;
-    for (int i = 0; i < row.handover_taps; ++i) engine::TapKey(form, engine::kKeyF5);
+    engine::TapF5(form, row.handover_taps, /*clear_before_last=*/false);
   }
 }
 

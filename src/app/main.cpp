@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/x11/linux_host.h"
-#include "window/form1.h"
+#include "app/quillor.h"
 
 int main() {
   // SIGINT and SIGTERM are the host's: they end the program through the
@@ -25,9 +25,7 @@ int main() {
     if (!host.game_link_connected()) {
       std::fprintf(stderr, "quillor: no X display for the game link; the game will not be found\n");
     }
-    quillor::Form1 form(host);
-    form.Start();
-    form.ui.Run();
+    quillor::app::RunQuillor(host);
   } catch (const std::exception& e) {
     // The host's destructor has released every key by now.
     std::fprintf(stderr, "quillor: %s\n", e.what());

@@ -1,10 +1,6 @@
 #include "window/form1.h"
 
-#include "engine/install.h"
-#include "fighters/install.h"
-#include "kodes/install.h"
 #include "platform/resources.h"
-#include "window/install.h"
 
 namespace quillor {
 namespace {
@@ -83,10 +79,6 @@ Form1::Form1(platform::Host& host) : ui(host), link(host, kGameWindowTitle) {
     ui.AddTimer(static_cast<ui::TimerId>(i), kTimers[i].name, kTimers[i].interval, false);
   }
   ui.OnUnload([this] { link.Close(); });
-  engine::Install(*this);
-  window::Install(*this);
-  kodes::Install(*this);
-  fighters::Install(*this);
 }
 
 void Form1::Start() {

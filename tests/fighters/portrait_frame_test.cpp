@@ -2,12 +2,13 @@
 // every tenth column and at the end.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "app/quillor.h"
 #include "fade_support.h"
 #include "fighters/portrait_frame.h"
 #include "platform/sim/sim_host.h"
-#include "window/form1.h"
 
 namespace quillor::testing {
 namespace {
@@ -35,7 +36,8 @@ class PortraitFrameTest : public ::testing::Test {
     host.frames.clear();
   }
   RecordingHost host;
-  Form1 form{host};
+  std::unique_ptr<Form1> owned = app::BuildQuillor(host);
+  Form1& form = *owned;
 };
 
 TEST_F(PortraitFrameTest, FrameSweepsInFromTheLeftWithEightRefreshes) {

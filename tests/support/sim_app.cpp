@@ -1,5 +1,7 @@
 #include "support/sim_app.h"
 
+#include "app/quillor.h"
+
 namespace quillor::testing {
 
 namespace {
@@ -20,7 +22,7 @@ PixelRect RectOf(const ui::Form& f, Ctl id) {
 }
 }  // namespace
 
-SimApp::SimApp(bool start) : form(std::make_unique<Form1>(host)) {
+SimApp::SimApp(bool start) : form(app::BuildQuillor(host)) {
   if (start) form->Start();
 }
 

@@ -112,6 +112,16 @@ std::string_view Tag(std::span<const std::uint8_t> b, size_t at) {
   return {reinterpret_cast<const char*>(b.data() + at), 4};
 }
 
+// The task bar icon: 32 x 32 pixels in 24-bit colour.
+TEST(Artwork, IconIsTrueColour) {
+  const auto b = resources::Find("icon.bmp");
+  ASSERT_GE(b.size(), 54u);
+  EXPECT_EQ(Le(b, 18, 4), 32u);
+  EXPECT_EQ(Le(b, 22, 4), 32u);
+  EXPECT_EQ(Le(b, 28, 2), 24u);
+  EXPECT_EQ(Le(b, 30, 4), 0u);  // BI_RGB
+}
+
 TEST(Sounds, WaveImagesHaveTheExactLayout) {
   const struct {
     const char* path;

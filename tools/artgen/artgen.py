@@ -18,6 +18,7 @@ import sounds
 import widgets
 
 RESOURCES = c.ROOT / "resources"
+ICON = "icon.bmp"  # 24-bit, and again as icon.ico for the Windows program file
 
 
 def draw_all(layout):
@@ -45,7 +46,7 @@ def check(layout, images):
             sys.exit(f"{ctl.name}: nothing draws {ctl.bitmap}")
         if images[ctl.bitmap].size != c.bitmap_size(ctl):
             sys.exit(f"{ctl.name}: {ctl.bitmap} is {images[ctl.bitmap].size}, wants {c.bitmap_size(ctl)}")
-    named = {ctl.bitmap for ctl in layout} | {"icon.bmp"}
+    named = {ctl.bitmap for ctl in layout} | {ICON}
     for path in images:
         if path not in named:
             sys.exit(f"{path} is drawn but no control shows it")
@@ -92,7 +93,8 @@ def main():
     images = draw_all(layout)
     check(layout, images)
     for path, img in sorted(images.items()):
-        c.write_bmp(img, RESOURCES / path)
+        c.write_bmp(img, RESOURCES / path, bits=24 if path == ICON else 32)
+    c.write_ico(images[ICON], RESOURCES / "icon.ico")
     for path, data in sounds.all_sounds().items():
         (RESOURCES / path).parent.mkdir(parents=True, exist_ok=True)
         (RESOURCES / path).write_bytes(data)

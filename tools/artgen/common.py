@@ -102,20 +102,41 @@ def bitmap_size(ctl):
     return SIZE_OVERRIDES.get(ctl.bitmap, (px(ctl.width), px(ctl.height)))
 
 
-def write_bmp(img, path):
-    """32-bit BI_RGB, bottom-up."""
+def _dib(img, bits, height_factor=1):
+    """A BITMAPINFOHEADER and bottom-up BI_RGB rows of 24 or 32 bits."""
     img = img.convert("RGB")
     w, h = img.size
     a = np.asarray(img, dtype=np.uint8)
-    bgra = np.zeros((h, w, 4), np.uint8)
-    bgra[..., 0] = a[..., 2]
-    bgra[..., 1] = a[..., 1]
-    bgra[..., 2] = a[..., 0]
-    data = bgra[::-1].tobytes()
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    px = np.zeros((h, w, bits // 8), np.uint8)
+    px[..., 0] = a[..., 2]
+    px[..., 1] = a[..., 1]
+    px[..., 2] = a[..., 0]
+    stride = (w * bits // 8 + 3) & ~3
+    rows = np.zeros((h, stride), np.uint8)
+    rows[:, :w * bits // 8] = px.reshape(h, -1)
+    data = rows[::-1].tobytes()
+    info = struct.pack("<IiiHHIIiiII", 40, w, h * height_factor, 1, bits, 0, len(data), 2835, 2835, 0, 0)
+    return info, data
+
+
+def write_bmp(img, path, bits=32):
+    """BI_RGB, bottom-up, 32 bits unless told 24."""
+    info, data = _dib(img, bits)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0, 14 + len(info))
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(header + info + data)
+
+
+def write_ico(img, path):
+    """A Windows icon of one 24-bit image, its AND mask all opaque."""
+    w, h = img.size
+    info, data = _dib(img, 24, height_factor=2)
+    mask = bytes(((w + 31) // 32 * 4) * h)
+    image = info + data + mask
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 24, len(image), 6 + 16)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(header + entry + image)
 
 
 def text_mask(text, fnt, size, anchor_xy=None, spacing=0):

@@ -387,7 +387,7 @@ def icon():
     e = m.resize((size, size), Image.LANCZOS)
     c.fill(img, (0, 20, 0), ImageChops.offset(e, 1, 1).filter(ImageFilter.GaussianBlur(0.8)))
     rgb = np.asarray(img, np.float32).copy()
-    _paint(rgb, e, _light((size, size), (24, 40, 140), 1.5, 0.55))
+    _paint(rgb, e, _light((size, size), (16, 26, 110), 1.5, 0.55))
     hi = ImageChops.subtract(e, ImageChops.offset(e, 1, 1))
     lo = ImageChops.subtract(e, ImageChops.offset(e, -1, -1))
     _paint(rgb, hi, (140, 170, 255), 0.9)

@@ -1,12 +1,15 @@
 // Every kode button clicked as a person would, at each of the 13 saved
-// orders with the team mode off, judged by the simulated emulator.
+// orders with the team mode off, judged by the simulated emulator against
+// the hand-written kode list.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/engine_helpers.h"
+#include "expected_kodes.h"
 #include "kode_test_support.h"
 #include "kodes/kode_table.h"
 
@@ -18,45 +21,64 @@ using testing::InStep;
 using testing::ShownNumbers;
 using testing::SimApp;
 
-// Pre-rotation, hand-over and return step together, by saved order, with
-// RestoreSwapOrder and with RestoreSwapOrderFast.
-struct FrameMs {
+// By saved order (ring order), with RestoreSwapOrder and with
+// RestoreSwapOrderFast: pre-rotation, hand-over and return step together,
+// and the return step's wait before its first tap.
+struct ByReturn {
   int normal;
   int fast;
+  int Of(Return ret) const { return ret == Return::kFast ? fast : normal; }
 };
-constexpr std::array<FrameMs, 13> kFrameMs = {{{4050, 3300},
-                                               {4050, 3300},
-                                               {3300, 2800},
-                                               {3100, 3100},
-                                               {3100, 3100},
-                                               {3100, 3100},
-                                               {3100, 3100},
-                                               {3800, 3300},
-                                               {3600, 3600},
-                                               {4050, 3550},
-                                               {4300, 3800},
-                                               {4050, 3550},
-                                               {3800, 3300}}};
+struct OrderMs {
+  ByReturn frame;
+  ByReturn return_wait;
+};
+constexpr std::array<OrderMs, 13> kOrderMs = {{
+    {{4050, 3300}, {1250, 500}},
+    {{4050, 3300}, {1250, 500}},
+    {{3300, 2800}, {500, 0}},
+    {{3100, 3100}, {0, 0}},
+    {{3100, 3100}, {0, 0}},
+    {{3100, 3100}, {0, 0}},
+    {{3100, 3100}, {0, 0}},
+    {{3800, 3300}, {1500, 1000}},
+    {{3600, 3600}, {0, 0}},
+    {{4050, 3550}, {1500, 1000}},
+    {{4300, 3800}, {1500, 1000}},
+    {{4050, 3550}, {1500, 1000}},
+    {{3800, 3300}, {1000, 500}},
+}};
 
-// A present side: 100 ms a chord, the end wait in place of the last 50.
-int SideMs(const KodeSide& side) {
-  const int chords = ChordCount(side);
-  return chords == 0 ? 0 : 100 * chords + side.EndWait - 50;
+// A side that types: 100 ms a chord, the end wait in place of the last 50.
+int SideMs(const ExpectedSide& side) {
+  const int chords = static_cast<int>(ExpectedChords(side).size());
+  return chords == 0 ? 0 : 100 * chords + side.end_wait - 50;
 }
 
-// The kodes that end with RestoreSwapOrderFast; the other 29 end with
-// RestoreSwapOrder.
-bool EndsFast(Ctl highlighted) {
-  for (Ctl c : {ctl::cmdPsychoKombat2, ctl::cmdBelltower2, ctl::cmdBluePortal2, ctl::cmdPit32, ctl::cmdStreet2,
-                ctl::cmdSubway2}) {
-    if (c == highlighted) return true;
+int ExpectedMs(const ExpectedKode& kode, size_t order) {
+  return kOrderMs[order].frame.Of(kode.ret) + SideMs(kode.p1) + SideMs(kode.p2);
+}
+
+// The chords that reached the game on one side.
+std::vector<std::vector<int>> ChordsOn(const sim::SimEmulator& game, Side side) {
+  std::vector<std::vector<int>> out;
+  for (const auto& c : game.chords()) {
+    if (c.side == side) out.push_back(c.buttons);
   }
-  return false;
+  return out;
 }
 
-int ExpectedMs(const KodeRow& row, size_t order) {
-  const FrameMs f = kFrameMs[order];
-  return (EndsFast(row.Highlighted) ? f.fast : f.normal) + SideMs(row.P1Side) + SideMs(row.P2Side);
+// From the key-ups of a side's last chord to the next key that went out.
+sim::Millis WaitAfterLastChord(SimApp& app, Side side) {
+  sim::Millis last = -1;
+  for (const auto& c : app.host.emulator().chords()) {
+    if (c.side == side) last = c.time;
+  }
+  const sim::Millis ups = last + 50;
+  for (const auto& k : app.host.InjectedKeys()) {
+    if (k.time > ups) return k.time - ups;
+  }
+  return -1;
 }
 
 // Whole clicks whose length is given outright.
@@ -94,7 +116,7 @@ TEST(KodeTable, EachRowIsAPairOfTwinPicturesAndOnlyTheHighlightedOneClicks) {
 class KodeClick : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(KodeClick, TypesBothSidesAndReturnsAtEverySavedOrder) {
-  const KodeRow& row = kKodeTable[GetParam()];
+  const ExpectedKode& kode = kExpectedKodes[GetParam()];
   for (size_t order = 0; order < sim::kRing.size(); ++order) {
     const std::string saved = sim::kRing[order];
     SCOPED_TRACE("saved order " + saved);
@@ -106,14 +128,22 @@ TEST_P(KodeClick, TypesBothSidesAndReturnsAtEverySavedOrder) {
     ASSERT_EQ(numbers, saved.substr(0, 2));
     game.ResetCounts();
 
-    app.HoverAndClick(t, row.Normal);
+    app.HoverAndClick(t, kode.normal);
     const sim::Millis click = t + 2;
     app.RunUntil(click + 8000);
 
-    EXPECT_EQ(game.KodeDigits(Side::kLeft), row.P1Side.Presses);
-    EXPECT_EQ(game.KodeDigits(Side::kRight), row.P2Side.Presses);
+    EXPECT_EQ(game.KodeDigits(Side::kLeft), kode.p1.presses);
+    EXPECT_EQ(game.KodeDigits(Side::kRight), kode.p2.presses);
     EXPECT_EQ(game.KodeDigits(Side::kNobody), (std::array<int, 3>{}));
-    EXPECT_EQ(static_cast<int>(game.chords().size()), ChordCount(row.P1Side) + ChordCount(row.P2Side));
+    EXPECT_EQ(ChordsOn(game, Side::kLeft), ExpectedChords(kode.p1));
+    EXPECT_EQ(ChordsOn(game, Side::kRight), ExpectedChords(kode.p2));
+    EXPECT_EQ(game.chords().size(), ExpectedChords(kode.p1).size() + ExpectedChords(kode.p2).size());
+    if (kode.p1.end_wait > 0) {
+      EXPECT_EQ(WaitAfterLastChord(app, Side::kLeft), kode.p1.end_wait);
+    }
+    if (kode.p2.end_wait > 0) {
+      EXPECT_EQ(WaitAfterLastChord(app, Side::kRight), kode.p2.end_wait + kOrderMs[order].return_wait.Of(kode.ret));
+    }
     EXPECT_EQ(game.f5_presses() % 13, 0);
     EXPECT_TRUE(InStep(app, saved));
     EXPECT_EQ(ShownNumbers(app), numbers);
@@ -122,20 +152,20 @@ TEST_P(KodeClick, TypesBothSidesAndReturnsAtEverySavedOrder) {
     EXPECT_FALSE(app.host.AnyInjectedKeyDown());
     // The click ends with the 50 ms after the last tap's key-up.
     const sim::Millis length = LastInjectedKey(app.host) + 50 - click;
-    EXPECT_EQ(length, ExpectedMs(row, order));
+    EXPECT_EQ(length, ExpectedMs(kode, order));
     for (const KnownLength& k : kKnownLengths) {
-      if (k.highlighted == row.Highlighted && saved == k.order) {
+      if (k.highlighted == kode.highlighted && saved == k.order) {
         EXPECT_EQ(length, k.ms);
       }
     }
-    EXPECT_TRUE(app.form->ui.Visible(row.Highlighted));
+    EXPECT_TRUE(app.form->ui.Visible(kode.highlighted));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKodes, KodeClick, ::testing::Range<size_t>(0, kKodeTable.size()),
+INSTANTIATE_TEST_SUITE_P(AllKodes, KodeClick, ::testing::Range<size_t>(0, std::size(kExpectedKodes)),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                            static SimApp designed(/*start=*/false);
-                           return designed.ui().control(kKodeTable[info.param].Highlighted).name;
+                           return designed.ui().control(kExpectedKodes[info.param].highlighted).name;
                          });
 
 }  // namespace

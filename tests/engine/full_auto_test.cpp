@@ -2,6 +2,8 @@
 // colours over virtual time; the simulated emulator judges every press.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/team_mode.h"
 #include "engine_helpers.h"
 
@@ -92,6 +94,61 @@ TEST(FullAuto, AfterACountedLossTheNextWaitsForTheMarkerOnBothSides) {
   m.Screen(T + 700, M, O);
   m.app.RunUntil(T + 900);
   EXPECT_EQ(m.f.P2Lost, 2);
+}
+
+// Each side-swap rule on its own: its order, loss counts and round, the
+// swap armed, no script running and no further loss on the screen.
+TEST(FullAuto, EachSideSwapRulePressesItsOwnCount) {
+  constexpr int kAnyCount = 2;  // a count that no other rule takes
+  const struct {
+    int rule;
+    const char* order;
+    int p1_lost, p2_lost, round;
+    int presses;
+    const char* to;
+  } rules[] = {
+      {1, "1324", 0, 1, 1, 1, "1432"},          {2, "1324", 0, 1, 3, 1, "1432"},
+      {3, "1432", 0, 1, 2, 12, "1324"},         {3, "1432", kAnyCount, 1, 2, 12, "1324"},
+      {4, "2314", 1, 1, 1, 1, "2431"},          {5, "2314", 1, 1, 3, 1, "2431"},
+      {6, "2431", 0, 1, 2, 12, "2314"},         {7, "1324", 1, 0, 1, 3, "2314"},
+      {8, "1324", 1, 0, 3, 3, "2314"},          {9, "2314", 1, 1, 2, 10, "1324"},
+      {10, "1432", 1, 1, 1, 3, "2431"},         {11, "1432", 1, 1, 3, 3, "2431"},
+      {12, "2431", 1, 0, 2, 10, "1432"},
+  };
+  for (const auto& r : rules) {
+    SCOPED_TRACE("rule " + std::to_string(r.rule));
+    Match m(r.order);
+    m.Round(r.round, r.p1_lost, r.p2_lost, true);
+    m.app.RunUntil(T + 3000);
+    EXPECT_EQ(m.Presses(), r.presses);
+    EXPECT_TRUE(InStep(m.app, r.to));
+    EXPECT_EQ(testing::ShownNumbers(m.app), std::string(r.to).substr(0, 2));
+    EXPECT_FALSE(m.f.SwapArmed);
+    EXPECT_FALSE(m.f.ScriptRunning);
+  }
+}
+
+// Each black-screen swap on its own round and order seats the round's
+// first pairing.
+TEST(FullAuto, EachBlackScreenSwapPressesItsOwnCount) {
+  const struct {
+    int round;
+    const char* order;
+    int presses;
+    const char* to;
+  } rows[] = {{2, "1432", 3, "2431"}, {2, "2314", 1, "2431"}, {3, "1432", 12, "1324"}, {3, "2314", 10, "1324"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.round) + " at " + r.order);
+    Match m(r.order);
+    m.Round(r.round, 0, 0, false);
+    m.f.Team1 = m.f.Team2 = r.round == 3;
+    m.Screen(T, K, K);
+    m.app.RunUntil(T + 3000);
+    EXPECT_EQ(m.f.Round, r.round);
+    EXPECT_EQ(m.Presses(), r.presses);
+    EXPECT_TRUE(InStep(m.app, r.to));
+    EXPECT_FALSE(m.f.ScriptRunning);
+  }
 }
 
 TEST(FullAuto, BlackAfterRoundOneStartsRoundTwoWithItsFirstPairing) {

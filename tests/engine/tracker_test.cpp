@@ -108,6 +108,31 @@ TEST(Tracker, F3ResetsOrderSavedOrderAndTheTeamModeButNotSwitchesFlagsOrScript) 
   EXPECT_TRUE(f.ScriptRunning);
 }
 
+// F3 shows "1234" with its numbers and hides the winner button of every
+// number it hides; one over a number that stays shown stays.
+TEST(Tracker, F3HidesTheWinnerButtonsOfTheNumbersItHides) {
+  const struct {
+    const char* order;
+    Ctl winner;
+    bool stays;
+  } cases[] = {
+      {"3124", ctl::cmd3Left, false}, {"3124", ctl::cmd1Right, false}, {"2431", ctl::cmd4Right, false},
+      {"2143", ctl::cmd2Left, false}, {"1324", ctl::cmd1Left, true},   {"3214", ctl::cmd2Right, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    SimApp app;
+    app.StartGame();
+    testing::SetOrder(app, c.order);
+    app.ui().Show(c.winner);
+    app.host.UserTap(600, kKeyF3);
+    app.RunUntil(700);
+    EXPECT_TRUE(InStep(app, "1234"));
+    EXPECT_EQ(ShownNumbers(app), "12");
+    EXPECT_EQ(app.ui().Visible(c.winner), c.stays) << app.ui().control(c.winner).name;
+  }
+}
+
 TEST(Tracker, F5PressedWhileF3IsHeldIsNotCountedEvenAfterF3GoesUp) {
   SimApp app;
   app.StartGame();

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/x11/key_watcher.h"
 #include "platform/x11/linux_host.h"
 #include "app/quillor.h"
 
 int main() {
-  // SIGINT and SIGTERM are the host's: they end the program through the
-  // window's unload, which releases the keys we hold.
+  // Started before any X connection is opened, so it holds none of ours:
+  // it lets go of our keys should the program die holding them.
+  quillor::platform::x11::KeyWatcher key_watcher;
+  // SIGINT, SIGTERM, SIGHUP and SIGQUIT are the host's: they end the
+  // program through the window's unload, which releases the keys we hold.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The game is found and typed into through X, and window places and
   // screen pixels must mean the same there: our window goes on X too.

@@ -1,4 +1,5 @@
-// SIGINT and SIGTERM reach the event loop as a quit, without SDL.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT reach the event loop as a quit,
+// without SDL.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,8 +12,9 @@ namespace {
 using platform::InputEvent;
 
 TEST(QuitSignal, EachSignalBecomesOneQuit) {
-  platform::LinuxHost host(":4242");
-  for (int sig : {SIGINT, SIGTERM}) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    // A host of its own each: the third signal to one program ends it.
+    platform::LinuxHost host(":4242");
     InputEvent event;
     EXPECT_FALSE(host.PollInput(event));
     std::raise(sig);
@@ -26,17 +28,19 @@ TEST(QuitSignal, EachSignalBecomesOneQuit) {
 }
 
 TEST(QuitSignal, TheHandlersAreOursOnlyWhileAHostLives) {
-  struct sigaction before {};
-  sigaction(SIGTERM, nullptr, &before);
-  {
-    platform::LinuxHost host(":4242");
-    struct sigaction during {};
-    sigaction(SIGTERM, nullptr, &during);
-    EXPECT_NE(during.sa_handler, before.sa_handler);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction before {};
+    sigaction(sig, nullptr, &before);
+    {
+      platform::LinuxHost host(":4242");
+      struct sigaction during {};
+      sigaction(sig, nullptr, &during);
+      EXPECT_NE(during.sa_handler, before.sa_handler) << sig;
+    }
+    struct sigaction after {};
+    sigaction(sig, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler) << sig;
   }
-  struct sigaction after {};
-  sigaction(SIGTERM, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 }  // namespace

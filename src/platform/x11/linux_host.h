@@ -28,7 +28,7 @@ class LinuxHost : public Host {
   Millis Now() override;
   // Sleeps until input, the deadline or a quit signal; never spins.
   void WaitForInput(Millis deadline) override;
-  // SIGINT and SIGTERM arrive here as kQuit.
+  // SIGINT, SIGTERM, SIGHUP and SIGQUIT arrive here as kQuit.
   bool PollInput(InputEvent& out) override;
 
   // --- the program's own window ---

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <iterator>
 
 namespace quillor::platform::x11 {
 namespace {
@@ -10,8 +11,10 @@ std::atomic<bool> g_requested{false};
 std::atomic<int> g_count{0};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
-struct sigaction g_previous_int;
-struct sigaction g_previous_term;
+// A terminal closing (SIGHUP) or a quit key (SIGQUIT) ends the program
+// like a desktop's SIGTERM.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_previous[std::size(kQuitSignals)];
 int g_installs = 0;
 
 // A program that does not react to two requests is ended by the third.
@@ -34,14 +37,12 @@ QuitSignals::QuitSignals() {
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &g_previous_int);
-  sigaction(SIGTERM, &action, &g_previous_term);
+  for (size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &g_previous[i]);
 }
 
 QuitSignals::~QuitSignals() {
   if (--g_installs > 0) return;
-  sigaction(SIGINT, &g_previous_int, nullptr);
-  sigaction(SIGTERM, &g_previous_term, nullptr);
+  for (size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &g_previous[i], nullptr);
 }
 
 bool QuitSignals::TakeRequest() { return g_requested.exchange(false); }

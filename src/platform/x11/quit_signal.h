@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM become a request to quit that the event loop picks
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT become a request to quit that the event loop picks
 // up, so the program ends through its normal unload and releases the keys
 // it holds. The handler only sets a flag.
 #pragma once

@@ -6,6 +6,8 @@
 #include <X11/extensions/XTest.h>
 
 #include "platform/host.h"
+#include "platform/x11/key_guard.h"
+#include "platform/x11/stray_keys.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
 #include "platform/x11/x11_window_search.h"
@@ -34,6 +36,10 @@ X11GameLink::X11GameLink(const char* display_name) {
   int major = 0;
   int minor = 0;
   xtest_ = XTestQueryExtension(display_, &event_base, &error_base, &major, &minor) != 0;
+  if (xtest_) {
+    ReleaseStrayKeys(display_);
+    guard_ = std::make_unique<KeyGuard>(display_);
+  }
   int opcode = 0;
   if (XQueryExtension(display_, "XInputExtension", &opcode, &event_base, &error_base)) {
     major = 2;
@@ -51,7 +57,7 @@ X11GameLink::X11GameLink(const char* display_name) {
 
 X11GameLink::~X11GameLink() {
   if (display_ == nullptr) return;
-  ReleaseHeldKeys();
+  guard_.reset();
   search_.reset();
   XCloseDisplay(display_);
 }
@@ -111,18 +117,16 @@ void X11GameLink::KeyEvent(int virtual_key, bool key_up) {
   if (keysym == NoSymbol) return;
   KeyCode code = XKeysymToKeycode(display_, keysym);
   if (code == 0) return;
-  XTestFakeKeyEvent(display_, code, key_up ? False : True, CurrentTime);
-  held_by_us_.set(code, !key_up);
+  if (key_up) {
+    guard_->Release(code);
+  } else {
+    guard_->Press(code);
+  }
   XFlush(display_);
 }
 
 void X11GameLink::ReleaseHeldKeys() {
-  if (display_ == nullptr || held_by_us_.none()) return;
-  for (unsigned code = 0; code < held_by_us_.size(); ++code) {
-    if (held_by_us_.test(code)) XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  }
-  held_by_us_.reset();
-  XSync(display_, False);
+  if (guard_) guard_->ReleaseAll();
 }
 
 void X11GameLink::DrainRawPresses() {

@@ -13,6 +13,7 @@ struct _XDisplay;
 
 namespace quillor::platform::x11 {
 
+class KeyGuard;
 class WindowSearch;
 // An X window id (XID), 0 for none.
 using XWindow = unsigned long;
@@ -21,7 +22,8 @@ class X11GameLink {
  public:
   // Connects to `display_name` (nullptr: $DISPLAY).
   explicit X11GameLink(const char* display_name = nullptr);
-  // Releases every key still held down by us, then disconnects.
+  // Releases every key still held down by us, then disconnects. At start
+  // it lets go of keys an earlier run left down.
   ~X11GameLink();
   X11GameLink(const X11GameLink&) = delete;
   X11GameLink& operator=(const X11GameLink&) = delete;
@@ -48,7 +50,7 @@ class X11GameLink {
   bool xtest_ = false;
   int xi_opcode_ = -1;  // -1: no XInput2, presses between asks go unseen
   std::bitset<256> pressed_since_ask_;  // by keycode
-  std::bitset<256> held_by_us_;         // by keycode
+  std::unique_ptr<KeyGuard> guard_;     // with XTest only
 };
 
 }  // namespace quillor::platform::x11

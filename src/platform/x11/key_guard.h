@@ -1,0 +1,45 @@
+// Holds and lets go of keys through XTest for the game link, so that a
+// key we hold acts like a held key of the original platform and is never
+// left down: while we hold a key the server's auto-repeat is off for that
+// key alone, and the key's own setting comes back when we let go. The key
+// watcher hears of every hold, and a lost connection of the program's
+// window lets go through this connection before the program ends.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+
+#include "platform/x11/key_repeat.h"
+#include "platform/x11/lost_connection.h"
+
+namespace quillor::platform::x11 {
+
+class KeyGuard {
+ public:
+  explicit KeyGuard(Display* display);
+  // Lets go of every key still held.
+  ~KeyGuard();
+  KeyGuard(const KeyGuard&) = delete;
+  KeyGuard& operator=(const KeyGuard&) = delete;
+
+  // Queue the key event; the caller flushes.
+  void Press(unsigned code);
+  void Release(unsigned code);
+  // Lets go of every key held and waits for the server.
+  void ReleaseAll();
+  bool Holding(unsigned code) const { return code < held_.size() && held_.test(code); }
+
+ private:
+  void ReadRepeats();
+
+  Display* display_;
+  KeySet held_;
+  KeySet own_repeat_;  // of each held key, as it was before we held it
+  KeySet repeats_;     // as last read from the server
+  std::chrono::steady_clock::time_point read_at_{};
+  bool read_ = false;
+  LostConnectionCleanup cleanup_;
+};
+
+}  // namespace quillor::platform::x11

@@ -8,13 +8,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/game_window.h"
+#include "platform/virtual_key_codes.h"
 #include "platform/x11/linux_host.h"
 
 namespace {
 
 using quillor::platform::LinuxHost;
 
-constexpr const char* kGameTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
+using quillor::platform::kGameWindowTitle;
 
 bool HaveDisplay() {
   const char* name = std::getenv("DISPLAY");
@@ -40,7 +42,7 @@ class Desktop {
   }
   Window AddGame() {
     Window game = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 50, 50, 0, 0, 0);
-    XStoreName(display_, game, kGameTitle);
+    XStoreName(display_, game, kGameWindowTitle);
     XMapWindow(display_, game);
     XSync(display_, False);
     return game;
@@ -54,8 +56,8 @@ void BM_TrackerTickAsks(benchmark::State& state) {
   if (!HaveDisplay()) return state.SkipWithError("DISPLAY is not set");
   LinuxHost host;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(host.GetAsyncKeyState(116));
-    benchmark::DoNotOptimize(host.GetAsyncKeyState(114));
+    benchmark::DoNotOptimize(host.GetAsyncKeyState(quillor::platform::kVkF5));
+    benchmark::DoNotOptimize(host.GetAsyncKeyState(quillor::platform::kVkF3));
   }
 }
 BENCHMARK(BM_TrackerTickAsks);
@@ -64,7 +66,7 @@ void BM_FindMissingGame(benchmark::State& state) {
   if (!HaveDisplay()) return state.SkipWithError("DISPLAY is not set");
   Desktop desktop(static_cast<int>(state.range(0)));
   LinuxHost host;
-  for (auto _ : state) benchmark::DoNotOptimize(host.FindWindowA(kGameTitle));
+  for (auto _ : state) benchmark::DoNotOptimize(host.FindWindowA(kGameWindowTitle));
 }
 BENCHMARK(BM_FindMissingGame)->Arg(10)->Arg(60);
 
@@ -73,7 +75,7 @@ void BM_FindRunningGame(benchmark::State& state) {
   Desktop desktop(60);
   desktop.AddGame();
   LinuxHost host;
-  for (auto _ : state) benchmark::DoNotOptimize(host.FindWindowA(kGameTitle));
+  for (auto _ : state) benchmark::DoNotOptimize(host.FindWindowA(kGameWindowTitle));
 }
 BENCHMARK(BM_FindRunningGame);
 

@@ -8,7 +8,7 @@ namespace quillor::engine {
 void TapF5(Form1& form, int count, bool clear_before_last) {
   for (int i = 1; i <= count; ++i) {
     if (i == count && clear_before_last) form.ScriptRunning = false;
-    TapKey(form, kKeyF5);
+    TapKey(form, platform::kVkF5);
   }
 }
 

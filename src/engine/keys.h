@@ -2,15 +2,12 @@
 // script of the system uses.
 #pragma once
 
+#include "platform/virtual_key_codes.h"
 #include "window/controls.h"
 
 namespace quillor {
 class Form1;
 namespace engine {
-
-inline constexpr int kKeyF3 = 114;
-inline constexpr int kKeyF5 = 116;
-inline constexpr int kKey1 = 49;  // '1'..'6' are 49..54
 
 // Presses or releases one key system-wide. A key-down goes out only while
 // the game window exists; a key-up of a key we hold always goes out.

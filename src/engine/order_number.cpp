@@ -40,11 +40,4 @@ int RingIndexOfNumber(std::string_view text) {
   return -1;
 }
 
-int RingIndexOfText(std::string_view text) {
-  for (size_t i = 0; i < SwapOrderRing.size(); ++i) {
-    if (SwapOrderRing[i] == text) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 }  // namespace quillor::engine

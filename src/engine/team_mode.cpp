@@ -14,7 +14,7 @@ namespace {
 // forward from its order to `target`, none where they are equal.
 template <typename Condition>
 void PressRowsTo(Form1& form, std::string_view target, Condition condition) {
-  const int to = RingIndexOfText(target);
+  const int to = platform::SwapOrderIndex(target);
   const int n = static_cast<int>(SwapOrderRing.size());
   for (int i = 0; i < n; ++i) {
     const int presses = (to - i + n) % n;

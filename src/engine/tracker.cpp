@@ -28,7 +28,7 @@ void F3Reset(Form1& form) {
 }
 
 void TrackerTick(Form1& form) {
-  if (KeySeen(form, kKeyF5)) {
+  if (KeySeen(form, platform::kVkF5)) {
     // Only 0, 1 and "more" matter; it never counts past 2.
     if (form.F5HeldTicks < 2) ++form.F5HeldTicks;
   } else {
@@ -36,7 +36,7 @@ void TrackerTick(Form1& form) {
     form.F5Handled = false;
   }
   if (form.F5HeldTicks == 1 && !form.F5Handled) {
-    const int index = RingIndexOfText(form.SwapOrder);
+    const int index = platform::SwapOrderIndex(form.SwapOrder);
     if (index >= 0) {
       const int next = (index + 1) % static_cast<int>(SwapOrderRing.size());
       form.SwapOrder = SwapOrderRing[static_cast<size_t>(next)];
@@ -44,7 +44,7 @@ void TrackerTick(Form1& form) {
       ShowSwapOrder(form, next, /*numbers=*/!form.ScriptRunning, /*winner_buttons=*/true);
     }
   }
-  if (KeySeen(form, kKeyF3)) F3Reset(form);
+  if (KeySeen(form, platform::kVkF3)) F3Reset(form);
 }
 
 }  // namespace

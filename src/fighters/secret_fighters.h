@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/virtual_key_codes.h"
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/sound.h"
@@ -12,9 +13,10 @@
 namespace quillor::fighters {
 
 // Key order of the unlock chords: '1', '4', '3', '5', '2'.
-inline constexpr std::array<int, 5> kUnlockKeyOrder = {49, 52, 51, 53, 50};
+inline constexpr std::array<int, 5> kUnlockKeyOrder = {platform::kVk1, platform::kVk4, platform::kVk3, platform::kVk5,
+                                                       platform::kVk2};
 // Player 1's button 6, held alone after the second side.
-inline constexpr int kButton6Key = 54;
+inline constexpr int kButton6Key = platform::kVk6;
 inline constexpr int kButton6HoldMs = 2000;
 
 struct SecretFighter {

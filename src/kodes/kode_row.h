@@ -5,12 +5,13 @@
 #include <array>
 
 #include "kodes/side_script.h"
+#include "platform/virtual_key_codes.h"
 #include "window/controls.h"
 
 namespace quillor::kodes {
 
 // Every kode's chords press and release '4', '3', '5' in this order.
-inline constexpr std::array<int, 3> kKodeKeyOrder = {52, 51, 53};
+inline constexpr std::array<int, 3> kKodeKeyOrder = {platform::kVk4, platform::kVk3, platform::kVk5};
 
 // A side as constant data: presses of '4', '3', '5' and the end wait.
 // All counts 0: the side is absent (no chord, no end wait).

@@ -36,9 +36,9 @@ void PreRotation(Form1& form, std::optional<int> settle_ms) {
     if (!engine::ReadsAs(form.SavedSwapOrder, row.order)) continue;
     for (int i = 0; i < row.pre_taps; ++i) {
       engine::Sleep50(form);
-      engine::SendKeyDown(form, engine::kKeyF5);
+      engine::SendKeyDown(form, platform::kVkF5);
       engine::Sleep50(form);
-      engine::SendKeyUp(form, engine::kKeyF5);
+      engine::SendKeyUp(form, platform::kVkF5);
     }
     engine::SleepFor(form, settle_ms.value_or(row.settle_ms));
   }

@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "platform/game_window.h"
 #include "platform/resources.h"
 
 namespace quillor {
@@ -52,7 +53,7 @@ std::shared_ptr<ui::Image> LoadBitmap(const ControlRow& row) {
 
 }  // namespace
 
-Form1::Form1(platform::Host& host) : ui(host), link(host, kGameWindowTitle) {
+Form1::Form1(platform::Host& host) : ui(host), link(host, platform::kGameWindowTitle) {
   static_assert(std::size(kControls) == kControlCount);
   static_assert(std::size(kTimers) == kTimerCount);
   for (size_t i = 0; i < std::size(kControls); ++i) {

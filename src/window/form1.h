@@ -18,7 +18,6 @@
 namespace quillor {
 
 inline constexpr const char* kWindowCaption = "Quillor 1.1";
-inline constexpr const char* kGameWindowTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
 
 class Form1 {
  public:

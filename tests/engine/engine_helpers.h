@@ -20,7 +20,7 @@ namespace quillor::testing {
 inline std::vector<sim::Millis> F5DownTimes(const sim::SimHost& host, sim::Millis since = 0) {
   std::vector<sim::Millis> out;
   for (const auto& k : host.key_log()) {
-    if (k.injected && !k.up && k.key == engine::kKeyF5 && k.time >= since) out.push_back(k.time);
+    if (k.injected && !k.up && k.key == platform::kVkF5 && k.time >= since) out.push_back(k.time);
   }
   return out;
 }
@@ -56,7 +56,7 @@ inline std::string ShownNumbers(const SimApp& app) {
 inline void SetOrder(SimApp& app, const std::string& order) {
   app.host.emulator().set_order(order);
   app.form->SwapOrder = order;
-  engine::ShowSwapOrder(*app.form, engine::RingIndexOfText(order), true, true);
+  engine::ShowSwapOrder(*app.form, platform::SwapOrderIndex(order), true, true);
 }
 
 inline void Select(SimApp& app, engine::Players players) {

@@ -10,6 +10,7 @@
 namespace quillor::engine {
 namespace {
 
+using platform::kVkF3;
 using testing::F5Downs;
 using testing::InStep;
 using testing::SimApp;
@@ -306,7 +307,7 @@ TEST(FullAuto, StopsWithTheModeAndPressesNothingAtOtherOrders) {
   m.app.RunUntil(T + 500);
   EXPECT_EQ(m.f.P2Lost, 1);
   EXPECT_EQ(m.Presses(), 0);
-  m.app.host.UserTap(T + 600, kKeyF3);
+  m.app.host.UserTap(T + 600, kVkF3);
   m.Screen(T + 700, M, M);
   m.app.RunUntil(T + 1000);
   EXPECT_FALSE(m.app.ui().TimerEnabled(tmrFullAuto));

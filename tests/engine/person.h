@@ -22,12 +22,12 @@ inline void KodeLikeRotation(Form1& form, bool fast) {
     const kodes::RotationRow& r = kodes::RotationTable()[static_cast<size_t>(row)];
     for (int i = 0; i < r.pre_taps; ++i) {
       engine::Sleep50(form);
-      engine::SendKeyDown(form, engine::kKeyF5);
+      engine::SendKeyDown(form, platform::kVkF5);
       engine::Sleep50(form);
-      engine::SendKeyUp(form, engine::kKeyF5);
+      engine::SendKeyUp(form, platform::kVkF5);
     }
     engine::SleepFor(form, r.settle_ms);
-    for (int i = 0; i < r.handover_taps; ++i) engine::TapKey(form, engine::kKeyF5);
+    for (int i = 0; i < r.handover_taps; ++i) engine::TapKey(form, platform::kVkF5);
   }
   engine::Sleep500(form);  // the second side's end wait
   if (fast) {

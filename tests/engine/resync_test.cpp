@@ -8,6 +8,7 @@
 namespace quillor::engine {
 namespace {
 
+using platform::kVkF5;
 using testing::InStep;
 using testing::ShownNumbers;
 using testing::ShownOrder;
@@ -71,7 +72,7 @@ TEST(Resync, TheTrackerFollowsAnOrderTypedWithBlanksAndZeros) {
   app.host.emulator().set_order("2431");  // the drift the user corrects
   TypeAndUpdate(app, " 02431");
   EXPECT_TRUE(InStep(app, "2431"));
-  app.host.UserTap(app.host.Now() + 100, kKeyF5);
+  app.host.UserTap(app.host.Now() + 100, kVkF5);
   app.RunUntil(app.host.Now() + 300);
   EXPECT_TRUE(InStep(app, "3124"));
 }

@@ -31,7 +31,7 @@ constexpr Row kRows[] = {
 };
 
 int StepsForward(const std::string& from, const std::string& to) {
-  return (sim::RingIndex(to) - sim::RingIndex(from) + 13) % 13;
+  return (platform::SwapOrderIndex(to) - platform::SwapOrderIndex(from) + 13) % 13;
 }
 
 enum class Which { kNormal, kFast, kTapsOnly };

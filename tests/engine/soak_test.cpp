@@ -13,6 +13,8 @@
 namespace quillor::engine {
 namespace {
 
+using platform::kVkF3;
+using platform::kVkF5;
 using testing::Person;
 using testing::SimApp;
 
@@ -26,11 +28,11 @@ int UnseeablePresses(const sim::SimHost& host, sim::Millis since) {
   sim::Millis f5_up_at = -1000, f3_up_at = -1000;
   for (const auto& k : host.key_log()) {
     if (k.window != sim::SimHost::kGameWindow) continue;
-    if (k.key == kKeyF3) {
+    if (k.key == kVkF3) {
       if (k.up && f3_down) f3_up_at = k.time;
       f3_down = !k.up;
     }
-    if (k.key != kKeyF5) continue;
+    if (k.key != kVkF5) continue;
     if (k.up) {
       if (f5_down) f5_up_at = k.time;
       f5_down = false;
@@ -81,11 +83,11 @@ TEST(Soak, OverlappingActionsAndUserKeysNeverCrashNorHoldAKeyNorLoseTheOrder) {
         case 4: person.ToggleTeamMode(at); break;
         case 5: person.Kode(at, pick(2) == 0); break;
         case 6:
-        case 7: app.host.UserTap(at, kKeyF5, 20 + pick(150)); break;
+        case 7: app.host.UserTap(at, kVkF5, 20 + pick(150)); break;
         case 8:
-          if (pick(3) == 0) app.host.UserTap(at, kKeyF3, 20 + pick(60));
+          if (pick(3) == 0) app.host.UserTap(at, kVkF3, 20 + pick(60));
           break;
-        case 9: app.host.UserTap(at, kKeyF5, 2 + pick(5)); break;  // shorter than a tick
+        case 9: app.host.UserTap(at, kVkF5, 2 + pick(5)); break;  // shorter than a tick
         case 10: app.MoveOnto(at, pick(2) ? ctl::Left1234 : ctl::cmd1Right1); break;
         case 11:
           for (int p = 2; p <= 4; ++p) SetSelected(*app.form, p, true);
@@ -103,7 +105,7 @@ TEST(Soak, OverlappingActionsAndUserKeysNeverCrashNorHoldAKeyNorLoseTheOrder) {
     const std::string truth = app.host.emulator().order();
     if (app.form->SwapOrder != truth || testing::ShownOrder(app) != truth) {
       ASSERT_EQ(testing::ShownOrder(app), app.form->SwapOrder);
-      const int missed = (sim::RingIndex(truth) - RingIndexOfText(app.form->SwapOrder) + 13) % 13;
+      const int missed = (platform::SwapOrderIndex(truth) - platform::SwapOrderIndex(app.form->SwapOrder) + 13) % 13;
       ASSERT_LE(missed, UnseeablePresses(app.host, checked_at))
           << "burst " << burst << ": game " << truth << ", tracked " << app.form->SwapOrder;
       ++unseeable;

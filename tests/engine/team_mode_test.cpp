@@ -37,7 +37,7 @@ struct Game {
 };
 
 int Steps(std::string_view from, std::string_view to) {
-  return (RingIndexOfText(to) - RingIndexOfText(from) + 13) % 13;
+  return (platform::SwapOrderIndex(to) - platform::SwapOrderIndex(from) + 13) % 13;
 }
 
 TEST(TeamMode, SwitchingOnAndOffPressesFromEveryOrder) {

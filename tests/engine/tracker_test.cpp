@@ -8,8 +8,8 @@
 namespace quillor {
 namespace {
 
-using engine::kKeyF3;
-using engine::kKeyF5;
+using platform::kVkF3;
+using platform::kVkF5;
 using testing::InStep;
 using testing::ShownNumbers;
 using testing::ShownOrder;
@@ -21,7 +21,7 @@ TEST(Tracker, EachUserPressStepsTheRingOnceAndThirteenComeBack) {
   SimApp app;
   app.StartGame();
   for (int i = 1; i <= 13; ++i) {
-    app.host.UserTap(kGameUp + 200 * i, kKeyF5);
+    app.host.UserTap(kGameUp + 200 * i, kVkF5);
     app.RunUntil(kGameUp + 200 * i + 150);
     ASSERT_TRUE(InStep(app, std::string(engine::SwapOrderRing[static_cast<size_t>(i % 13)]))) << i;
   }
@@ -33,7 +33,7 @@ TEST(Tracker, FromTheLastOrderOnePressWrapsToTheFirst) {
   app.StartGame();
   testing::SetOrder(app, "4321");
   EXPECT_EQ(ShownNumbers(app), "43");
-  app.host.UserTap(600, kKeyF5);
+  app.host.UserTap(600, kVkF5);
   app.RunUntil(700);
   EXPECT_TRUE(InStep(app, "1234"));
   EXPECT_EQ(ShownNumbers(app), "12");
@@ -42,12 +42,12 @@ TEST(Tracker, FromTheLastOrderOnePressWrapsToTheFirst) {
 TEST(Tracker, HeldForTenMinutesMakesOneStepAndTheNextPressOneMore) {
   SimApp app;
   app.StartGame();
-  app.host.UserKeyDown(600, kKeyF5);
-  app.host.UserKeyUp(600 + 10 * 60 * 1000, kKeyF5);
+  app.host.UserKeyDown(600, kVkF5);
+  app.host.UserKeyUp(600 + 10 * 60 * 1000, kVkF5);
   app.RunUntil(600 + 10 * 60 * 1000 - 1);
   EXPECT_TRUE(InStep(app, "1243"));
   EXPECT_LE(app.form->F5HeldTicks, 2);
-  app.host.UserTap(700 + 10 * 60 * 1000, kKeyF5);
+  app.host.UserTap(700 + 10 * 60 * 1000, kVkF5);
   app.RunUntil(900 + 10 * 60 * 1000);
   EXPECT_TRUE(InStep(app, "1324"));
 }
@@ -57,12 +57,12 @@ TEST(Tracker, PlayerNumbersAndWinnerButtonsFollowOnlyWithoutAScript) {
   app.StartGame();
   app.ui().Show(ctl::cmd1Left);
   app.ui().Show(ctl::cmd2Right);
-  app.host.UserTap(600, kKeyF5);  // 1243: still players 1 and 2
+  app.host.UserTap(600, kVkF5);  // 1243: still players 1 and 2
   app.RunUntil(700);
   EXPECT_EQ(ShownNumbers(app), "12");
   EXPECT_TRUE(app.ui().Visible(ctl::cmd1Left));
   EXPECT_TRUE(app.ui().Visible(ctl::cmd2Right));
-  app.host.UserTap(800, kKeyF5);  // 1324: 3 on the right, 2's winner button goes
+  app.host.UserTap(800, kVkF5);  // 1324: 3 on the right, 2's winner button goes
   app.RunUntil(900);
   EXPECT_EQ(ShownNumbers(app), "13");
   EXPECT_TRUE(app.ui().Visible(ctl::cmd1Left));
@@ -78,7 +78,7 @@ TEST(Tracker, AScriptOfThirteenTapsHoldsTheNumbersUntilTheLastTap) {
   engine::RaiseGameWindow(*app.form);
   for (int i = 1; i <= 13; ++i) {
     if (i == 13) app.form->ScriptRunning = false;
-    engine::TapKey(*app.form, kKeyF5);
+    engine::TapKey(*app.form, kVkF5);
   }
   for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[static_cast<size_t>(i)], std::string(engine::SwapOrderRing[static_cast<size_t>(i + 1)]) + "12");
   EXPECT_EQ(shown[12], "123412");
@@ -89,7 +89,7 @@ TEST(Tracker, F3ResetsOrderSavedOrderAndTheTeamModeButNotSwitchesFlagsOrScript) 
   SimApp app;
   app.StartGame();
   testing::MidMatch(app);
-  app.host.UserTap(600, kKeyF3);
+  app.host.UserTap(600, kVkF3);
   app.RunUntil(700);
   const Form1& f = *app.form;
   EXPECT_EQ(f.SwapOrder, "1234");
@@ -125,7 +125,7 @@ TEST(Tracker, F3HidesTheWinnerButtonsOfTheNumbersItHides) {
     app.StartGame();
     testing::SetOrder(app, c.order);
     app.ui().Show(c.winner);
-    app.host.UserTap(600, kKeyF3);
+    app.host.UserTap(600, kVkF3);
     app.RunUntil(700);
     EXPECT_TRUE(InStep(app, "1234"));
     EXPECT_EQ(ShownNumbers(app), "12");
@@ -136,13 +136,13 @@ TEST(Tracker, F3HidesTheWinnerButtonsOfTheNumbersItHides) {
 TEST(Tracker, F5PressedWhileF3IsHeldIsNotCountedEvenAfterF3GoesUp) {
   SimApp app;
   app.StartGame();
-  app.host.UserKeyDown(600, kKeyF3);
-  app.host.UserKeyDown(650, kKeyF5);
-  app.host.UserKeyUp(700, kKeyF3);
-  app.host.UserKeyUp(900, kKeyF5);
+  app.host.UserKeyDown(600, kVkF3);
+  app.host.UserKeyDown(650, kVkF5);
+  app.host.UserKeyUp(700, kVkF3);
+  app.host.UserKeyUp(900, kVkF5);
   app.RunUntil(1000);
   EXPECT_EQ(app.form->SwapOrder, "1234");
-  app.host.UserTap(1100, kKeyF5);
+  app.host.UserTap(1100, kVkF5);
   app.RunUntil(1300);
   EXPECT_EQ(app.form->SwapOrder, "1243");
 }
@@ -150,8 +150,8 @@ TEST(Tracker, F5PressedWhileF3IsHeldIsNotCountedEvenAfterF3GoesUp) {
 TEST(Tracker, F5FirstSeenInTheTickOfF3StepsAndIsPutBack) {
   SimApp app;
   app.StartGame();
-  app.host.UserTap(605, kKeyF5, 3);
-  app.host.UserTap(606, kKeyF3, 3);
+  app.host.UserTap(605, kVkF5, 3);
+  app.host.UserTap(606, kVkF3, 3);
   bool handled_after_tick = false;
   app.host.At(611, [&] { handled_after_tick = app.form->F5Handled; });
   app.RunUntil(700);
@@ -164,11 +164,11 @@ TEST(Tracker, AnOrderOutsideTheRingIsNotMovedAndF3RestoresIt) {
     SimApp app;
     app.StartGame();
     app.form->SwapOrder = odd;
-    app.host.UserTap(600, kKeyF5);
+    app.host.UserTap(600, kVkF5);
     app.RunUntil(800);
     EXPECT_EQ(app.form->SwapOrder, odd);
     EXPECT_EQ(ShownOrder(app), "1234");
-    app.host.UserTap(900, kKeyF3);
+    app.host.UserTap(900, kVkF3);
     app.RunUntil(1000);
     EXPECT_EQ(app.form->SwapOrder, "1234");
   }
@@ -176,15 +176,15 @@ TEST(Tracker, AnOrderOutsideTheRingIsNotMovedAndF3RestoresIt) {
 
 TEST(Tracker, NothingCountsWithoutTheGameNorInTheFirstHalfSecond) {
   SimApp app;
-  app.host.UserTap(100, kKeyF5);
-  app.host.UserTap(300, kKeyF3);
+  app.host.UserTap(100, kVkF5);
+  app.host.UserTap(300, kVkF3);
   app.RunUntil(2000);
   EXPECT_EQ(app.form->SwapOrder, "1234");
   EXPECT_FALSE(app.form->GameRunning);
 
   SimApp late;
   late.host.OpenGame(0);
-  late.host.UserTap(100, kKeyF5, 20);
+  late.host.UserTap(100, kVkF5, 20);
   late.RunUntil(400);
   EXPECT_FALSE(late.form->GameRunning);
   EXPECT_EQ(late.form->SwapOrder, "1234");
@@ -193,7 +193,7 @@ TEST(Tracker, NothingCountsWithoutTheGameNorInTheFirstHalfSecond) {
 TEST(Tracker, APressMadeWhileTheGameWasAwayIsNeverCountedLater) {
   SimApp app;
   // A short tap before the game is found, between two ticks.
-  app.host.UserTap(203, kKeyF5, 2);
+  app.host.UserTap(203, kVkF5, 2);
   app.host.OpenGame(250);
   app.RunUntil(1500);
   EXPECT_TRUE(app.form->GameRunning);

@@ -28,7 +28,7 @@ TEST(Watcher, TheGameIsSeenWithinHalfASecondAndPressesCountFromTheFirstOrder) {
   EXPECT_FALSE(app.form->GameRunning);
   app.RunUntil(1500);
   EXPECT_TRUE(app.form->GameRunning);
-  app.host.UserTap(1600, engine::kKeyF5);
+  app.host.UserTap(1600, platform::kVkF5);
   app.RunUntil(1800);
   EXPECT_TRUE(InStep(app, "1243"));
 }
@@ -64,7 +64,7 @@ TEST(Watcher, TheGameClosingResetsThePlayOnceButKeepsTheSavedOrder) {
 
   // Back again: play starts from "1234".
   app.host.OpenGame(1600);
-  app.host.UserTap(2100, engine::kKeyF5);
+  app.host.UserTap(2100, platform::kVkF5);
   app.RunUntil(2300);
   EXPECT_TRUE(InStep(app, "1243"));
 }

@@ -87,7 +87,7 @@ std::vector<std::string> Words(const char* text) {
 }
 
 int Steps(const std::string& from, const std::string& to) {
-  return (sim::RingIndex(to) - sim::RingIndex(from) + 13) % 13;
+  return (platform::SwapOrderIndex(to) - platform::SwapOrderIndex(from) + 13) % 13;
 }
 
 // One running game on which cells are clicked one after another.
@@ -155,7 +155,7 @@ TEST(WinnerButtons, CellsWithBothSideHoldersSelectedFollowTheRule) {
         std::string rule = "-";
         if (next != loser) {
           const char w = static_cast<char>('0' + e.winner), n = static_cast<char>('0' + next);
-          for (const char* o : sim::kRing) {
+          for (std::string_view o : platform::SwapOrderRing) {
             if (o[0] == (e.left ? w : n) && o[1] == (e.left ? n : w)) {
               rule = o;
               break;
@@ -252,7 +252,7 @@ TEST(WinnerButtons, TheOtherButtonsMarkTheLoserAlsoWithoutTheGame) {
   SimApp app;
   app.RunUntil(600);
   testing::Select(app, kAllPlayers);
-  ShowSwapOrder(*app.form, RingIndexOfText("3124"), true, true);  // as the tests of a layout would
+  ShowSwapOrder(*app.form, platform::SwapOrderIndex("3124"), true, true);  // as the tests of a layout would
   app.ui().Show(ctl::cmd1Right);
   app.ClickOn(700, ctl::cmd1Right);
   app.RunUntil(800);

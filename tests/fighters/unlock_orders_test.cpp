@@ -18,9 +18,6 @@ using fighters::kSecretFighters;
 using fighters::SecretFighter;
 using sim::Side;
 
-constexpr std::array<const char*, 13> kOrders = {"1234", "1243", "1324", "1432", "2143", "2314", "2431",
-                                                 "3124", "3214", "3421", "4132", "4213", "4321"};
-
 // Orders whose script taps F5 twice round the ring (26 taps), and the
 // click's length with one turn (13 taps); a second turn adds 1.3 s.
 const std::set<std::string> kTwoTurns = {"1432", "2143", "2314", "2431", "3214"};
@@ -29,7 +26,8 @@ constexpr sim::Millis kOneTurnLength[] = {4600, 4200, 5000};
 TEST(UnlockOrders, EverySavedOrderTypesBothSidesHoldsSixAndComesBack) {
   for (size_t i = 0; i < kSecretFighters.size(); ++i) {
     const SecretFighter& f = kSecretFighters[i];
-    for (const char* order : kOrders) {
+    for (std::string_view ring_order : platform::SwapOrderRing) {
+      const std::string order(ring_order);
       SCOPED_TRACE(std::string(f.name) + " at " + order);
       UnlockApp app;
       const sim::Millis ready = app.TapTo(kQuietTime, order);
@@ -83,12 +81,12 @@ TEST(UnlockOrders, ErmacAt1234FollowsTheWorkedExample) {
   EXPECT_EQ(seen, want);
   const std::vector<Key> keys = Injected(app.host, c);
   ASSERT_FALSE(keys.empty());
-  EXPECT_EQ(keys.front(), (Key{c + 50, kF5, false}));
+  EXPECT_EQ(keys.front(), (Key{c + 50, kVkF5, false}));
   const auto six_down = std::find(keys.begin(), keys.end(), Key{c + 1550, '6', false});
   ASSERT_NE(six_down, keys.end());
   EXPECT_EQ(*std::next(six_down), (Key{c + 3550, '6', true}));
-  EXPECT_EQ(*std::next(six_down, 2), (Key{c + 3600, kF5, false}));
-  EXPECT_EQ(keys.back(), (Key{c + 4150, kF5, true}));
+  EXPECT_EQ(*std::next(six_down, 2), (Key{c + 3600, kVkF5, false}));
+  EXPECT_EQ(keys.back(), (Key{c + 4150, kVkF5, true}));
   // The player numbers kept players 1 and 2 and show them again.
   EXPECT_TRUE(app.ui().Visible(ctl::cmd1Left1));
   EXPECT_TRUE(app.ui().Visible(ctl::cmd2Right1));

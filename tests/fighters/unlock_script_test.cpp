@@ -50,8 +50,8 @@ std::vector<Key> ExpectedTimeline(const SecretFighter& f, sim::Millis click, int
   sim::Millis t = click + 50;
   const auto taps = [&](int n) {
     for (int i = 0; i < n; ++i, t += 100) {
-      out.push_back({t, kF5, false});
-      out.push_back({t + 50, kF5, true});
+      out.push_back({t, kVkF5, false});
+      out.push_back({t + 50, kVkF5, true});
     }
   };
   const auto side = [&](const std::array<int, 5>& presses) {

@@ -10,11 +10,13 @@
 #include "fighters/secret_fighters.h"
 #include "platform/resources.h"
 #include "platform/sim/sim_emulator.h"
+#include "platform/virtual_key_codes.h"
+#include "platform/swap_order_ring.h"
 #include "support/sim_app.h"
 
 namespace quillor::testing {
 
-inline constexpr int kF5 = 116;
+using platform::kVkF5;
 
 // Clicks come well after the start sound has ended.
 inline constexpr sim::Millis kQuietTime = 8000;
@@ -26,8 +28,8 @@ struct UnlockApp : SimApp {
   // emulator stands at `order` (from "1234"); returns when the tracker
   // has seen every tap.
   sim::Millis TapTo(sim::Millis at, std::string_view order) {
-    const int steps = sim::RingIndex(std::string(order));
-    for (int i = 0; i < steps; ++i) host.UserTap(at + 200 * i, kF5, 80);
+    const int steps = platform::SwapOrderIndex(std::string(order));
+    for (int i = 0; i < steps; ++i) host.UserTap(at + 200 * i, kVkF5, 80);
     const sim::Millis done = at + 200 * steps + 100;
     RunUntil(done);
     return done;

@@ -117,8 +117,8 @@ class KodeClick : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(KodeClick, TypesBothSidesAndReturnsAtEverySavedOrder) {
   const ExpectedKode& kode = kExpectedKodes[GetParam()];
-  for (size_t order = 0; order < sim::kRing.size(); ++order) {
-    const std::string saved = sim::kRing[order];
+  for (size_t order = 0; order < platform::SwapOrderRing.size(); ++order) {
+    const std::string saved(platform::SwapOrderRing[order]);
     SCOPED_TRACE("saved order " + saved);
     SimApp app;
     const sim::Millis t = StartAtOrder(app, order);

@@ -20,7 +20,7 @@ using sim::Side;
 using testing::InStep;
 using testing::SimApp;
 
-size_t RingIndexOf(const std::string& order) { return static_cast<size_t>(sim::RingIndex(order)); }
+size_t RingIndexOf(const std::string& order) { return static_cast<size_t>(platform::SwapOrderIndex(order)); }
 
 constexpr std::array<int, 3> kDarkKombatLeft = {6, 8, 8};
 constexpr std::array<int, 3> kDarkKombatRight = {4, 2, 2};
@@ -121,9 +121,9 @@ TEST(KodeScript, F3DuringAScriptMakesItsLaterBlocksTakeTheRowsOf1234) {
     const sim::Millis t = StartAtOrder(app, RingIndexOf(c.saved));
     const sim::Millis click = t + 2;
     app.HoverAndClick(t, ctl::cmdDarkKombat1);
-    app.host.UserTap(click + c.f3_after, 114);
+    app.host.UserTap(click + c.f3_after, platform::kVkF3);
     app.RunUntil(click + 8000);
-    EXPECT_EQ(InjectedDowns(app.host, 116, click), c.f5_taps);
+    EXPECT_EQ(InjectedDowns(app.host, platform::kVkF5, click), c.f5_taps);
     EXPECT_EQ(app.form->SavedSwapOrder, "1234");
     // F3 also resets the emulator's order, so the game follows the tracker.
     EXPECT_TRUE(InStep(app, c.tracked));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kodes/kode_row.h"
+#include "platform/virtual_key_codes.h"
 #include "support/sim_app.h"
 
 namespace quillor::kodes::test {
@@ -27,7 +28,7 @@ inline std::vector<Ev> Timeline(const sim::SimHost& host, sim::Millis from) {
   std::vector<Ev> out;
   for (const auto& k : host.InjectedKeys()) {
     if (k.time < from) continue;
-    const std::string name = k.key == 116 ? "F5" : std::string(1, static_cast<char>(k.key));
+    const std::string name = k.key == platform::kVkF5 ? "F5" : std::string(1, static_cast<char>(k.key));
     out.push_back({k.time - from, name + (k.up ? "^" : "v")});
   }
   return out;
@@ -54,7 +55,7 @@ inline sim::Millis LastInjectedKey(const sim::SimHost& host) {
 inline sim::Millis StartAtOrder(testing::SimApp& app, size_t index) {
   app.StartGame();
   sim::Millis t = app.host.Now() + 100;
-  for (size_t i = 0; i < index; ++i, t += 200) app.host.UserTap(t, 116);
+  for (size_t i = 0; i < index; ++i, t += 200) app.host.UserTap(t, platform::kVkF5);
   app.RunUntil(t);
   return t;
 }

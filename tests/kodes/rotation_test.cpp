@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/sim/sim_emulator.h"
+#include "platform/swap_order_ring.h"
 
 namespace quillor::kodes {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // and whose other side holds a player who held neither side of `saved`.
 int FewestTaps(int from, const std::string& saved, int side) {
   for (int taps = 1; taps <= 13; ++taps) {
-    const std::string o = sim::kRing[static_cast<size_t>((from + taps) % 13)];
+    const std::string o(platform::SwapOrderRing[static_cast<size_t>((from + taps) % 13)]);
     const char other = o[static_cast<size_t>(1 - side)];
     if (o[static_cast<size_t>(side)] == '1' && other != saved[0] && other != saved[1]) return taps;
   }
@@ -24,7 +24,7 @@ int FewestTaps(int from, const std::string& saved, int side) {
 TEST(RotationTable, EachRowIsTheFewestTapsToEachSide) {
   const auto& table = RotationTable();
   for (size_t i = 0; i < table.size(); ++i) {
-    const std::string saved = sim::kRing[i];
+    const std::string saved(platform::SwapOrderRing[i]);
     SCOPED_TRACE(saved);
     const RotationRow& row = table[i];
     EXPECT_EQ(row.order, std::stoi(saved));
@@ -35,7 +35,7 @@ TEST(RotationTable, EachRowIsTheFewestTapsToEachSide) {
 
 TEST(RotationTable, SettleWaitsAreTheTableValues) {
   const int settle[13] = {1500, 1500, 1500, 500, 500, 500, 500, 1000, 1000, 1250, 1500, 1250, 1500};
-  for (size_t i = 0; i < 13; ++i) EXPECT_EQ(RotationTable()[i].settle_ms, settle[i]) << sim::kRing[i];
+  for (size_t i = 0; i < 13; ++i) EXPECT_EQ(RotationTable()[i].settle_ms, settle[i]) << platform::SwapOrderRing[i];
 }
 
 }  // namespace

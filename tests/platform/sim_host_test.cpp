@@ -4,9 +4,16 @@
 #include <memory>
 
 #include "platform/sim/sim_host.h"
+#include "platform/virtual_key_codes.h"
 
 namespace quillor::sim {
 namespace {
+
+using platform::kVk3;
+using platform::kVk4;
+using platform::kVk5;
+using platform::kVkF3;
+using platform::kVkF5;
 
 std::shared_ptr<const std::vector<std::uint8_t>> Wav(std::uint32_t data_bytes) {
   // RIFF, fmt (PCM, 2 channels, 48 kHz, 16 bit), data.
@@ -37,22 +44,22 @@ TEST(SimHostTest, TheEmulatorStepsTheRingAndCreditsButtonsToPlayerOnesSide) {
   host.OpenGame(0);
   host.WaitForInput(0);
   host.BringWindowToTop(host.FindWindowA("Ultimate Mortal Kombat 3 (rev 1.2)"));
-  host.KeybdEvent(52, false);  // '4' on the left (order 1234)
-  host.KeybdEvent(52, true);
+  host.KeybdEvent(kVk4, false);  // '4' on the left (order 1234)
+  host.KeybdEvent(kVk4, true);
   for (int i = 0; i < 7; ++i) {  // 1234 -> 3124: player 1 on the right
-    host.KeybdEvent(116, false);
-    host.KeybdEvent(116, true);
+    host.KeybdEvent(kVkF5, false);
+    host.KeybdEvent(kVkF5, true);
   }
-  host.KeybdEvent(51, false);
-  host.KeybdEvent(53, false);
-  host.KeybdEvent(51, true);
-  host.KeybdEvent(53, true);
+  host.KeybdEvent(kVk3, false);
+  host.KeybdEvent(kVk5, false);
+  host.KeybdEvent(kVk3, true);
+  host.KeybdEvent(kVk5, true);
   for (int i = 0; i < 2; ++i) {  // 3124 -> 3421: player 1 holds no side
-    host.KeybdEvent(116, false);
-    host.KeybdEvent(116, true);
+    host.KeybdEvent(kVkF5, false);
+    host.KeybdEvent(kVkF5, true);
   }
-  host.KeybdEvent(52, false);
-  host.KeybdEvent(52, true);
+  host.KeybdEvent(kVk4, false);
+  host.KeybdEvent(kVk4, true);
   EXPECT_EQ(host.emulator().order(), "3421");
   EXPECT_EQ(host.emulator().KodeDigits(Side::kLeft), (std::array<int, 3>{1, 0, 0}));
   EXPECT_EQ(host.emulator().KodeDigits(Side::kRight), (std::array<int, 3>{0, 1, 1}));
@@ -65,11 +72,11 @@ TEST(SimHostTest, F3AndANewRunOfTheGamePutTheOrderBackToTheFirst) {
   SimHost host;
   host.OpenGame(0);
   host.WaitForInput(0);
-  host.KeybdEvent(116, false);
-  host.KeybdEvent(116, true);
+  host.KeybdEvent(kVkF5, false);
+  host.KeybdEvent(kVkF5, true);
   EXPECT_EQ(host.emulator().order(), "1243");
-  host.KeybdEvent(114, false);
-  host.KeybdEvent(114, true);
+  host.KeybdEvent(kVkF3, false);
+  host.KeybdEvent(kVkF3, true);
   EXPECT_EQ(host.emulator().order(), "1234");
   host.emulator().set_order("2431");
   host.CloseGame(10);
@@ -83,22 +90,22 @@ TEST(SimHostTest, KeysGoToTheFocusedWindowOnly) {
   host.OpenGame(0);
   host.FocusDecoy(10);
   host.WaitForInput(10);
-  host.KeybdEvent(116, false);
-  host.KeybdEvent(116, true);
+  host.KeybdEvent(kVkF5, false);
+  host.KeybdEvent(kVkF5, true);
   EXPECT_EQ(host.emulator().order(), "1234");
   EXPECT_EQ(host.key_log().back().window, SimHost::kDecoyWindow);
 }
 
 TEST(SimHostTest, KeyStateReportsAPressThatEndedBetweenTwoAsks) {
   SimHost host;
-  host.UserTap(10, 116, 5);
+  host.UserTap(10, kVkF5, 5);
   host.WaitForInput(20);
-  EXPECT_NE(host.GetAsyncKeyState(116), 0);
-  EXPECT_EQ(host.GetAsyncKeyState(116), 0);
-  host.UserKeyDown(30, 114);
+  EXPECT_NE(host.GetAsyncKeyState(kVkF5), 0);
+  EXPECT_EQ(host.GetAsyncKeyState(kVkF5), 0);
+  host.UserKeyDown(30, kVkF3);
   host.WaitForInput(40);
-  EXPECT_LT(host.GetAsyncKeyState(114), 0);  // down now: the top bit
-  EXPECT_LT(host.GetAsyncKeyState(114), 0);
+  EXPECT_LT(host.GetAsyncKeyState(kVkF3), 0);  // down now: the top bit
+  EXPECT_LT(host.GetAsyncKeyState(kVkF3), 0);
 }
 
 TEST(SimHostTest, ASoundRequestedWhileOursPlaysIsDropped) {

@@ -239,21 +239,20 @@ TEST_F(Fades, EachSoundIdKeepsItsOwnBytesAndAnUnknownIdIsSilence) {
 }
 
 TEST_F(Fades, AScriptWaitingWhenTheWindowUnloadsLeavesNoKeyDown) {
-  constexpr int kKey4 = engine::kKey1 + 3;
   app().host.OpenGame(0);
   RunUntil(2500);
   // A script that holds a key through a long wait.
   ui().OnClick(ctl::cmdDarkKombat2, [this] {
-    engine::SendKeyDown(form(), kKey4);
+    engine::SendKeyDown(form(), platform::kVk4);
     engine::Sleep2000(form());
-    engine::SendKeyUp(form(), kKey4);
+    engine::SendKeyUp(form(), platform::kVk4);
   });
   // The person clicks the script's button, then the close button while the
   // script waits.
   app().HoverAndClick(2600, ctl::cmdDarkKombat1);
   app().HoverAndClick(2700, ctl::Picture12);
   bool held_during_fade = false;
-  app().host.At(3500, [&] { held_during_fade = app().host.KeyDown(kKey4); });
+  app().host.At(3500, [&] { held_during_fade = app().host.KeyDown(platform::kVk4); });
   RunUntil(6000);
   EXPECT_TRUE(held_during_fade);
   EXPECT_TRUE(app().host.window_destroyed());

@@ -218,8 +218,8 @@ TEST_F(HighlightReset, ALeftOverWinnerButtonUncoversTheCurrentSideHolder) {
 TEST_F(HighlightReset, AfterTheGameClosesTheBackgroundShowsTheOrderDisplaysNumberNotTheWinners) {
   app().host.OpenGame(0);
   RunUntil(600);
-  app().host.UserTap(700, engine::kKeyF5);
-  app().host.UserTap(900, engine::kKeyF5);  // 1234 -> 1243 -> 1324: player 3 on the right
+  app().host.UserTap(700, platform::kVkF5);
+  app().host.UserTap(900, platform::kVkF5);  // 1234 -> 1243 -> 1324: player 3 on the right
   RunUntil(1100);
   ASSERT_EQ(form().SwapOrder, "1324");
   Hover(ctl::cmd3Right1);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/game_link.h"
+#include "platform/game_window.h"
+#include "platform/virtual_key_codes.h"
 #include "platform/x11/linux_host.h"
 #include "x11/fake_game.h"
 #include "x11/x_session.h"
@@ -16,14 +18,14 @@ using platform::kInvalidColor;
 using platform::LinuxHost;
 using platform::WindowHandle;
 
-constexpr const char* kGameTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
-constexpr int kF5 = 116;
-constexpr int kF3 = 114;
-constexpr int kKey4 = '4';
-constexpr int kKey1 = '1';
-constexpr int kKey6 = '6';
+using platform::kGameWindowTitle;
+using platform::kVk1;
+using platform::kVk4;
+using platform::kVk6;
+using platform::kVkF3;
+using platform::kVkF5;
 
-FakeWindowSpec GameSpec() { return {kGameTitle, 40, 50, 320, 240, 0x12, 0x34, 0x56}; }
+FakeWindowSpec GameSpec() { return {kGameWindowTitle, 40, 50, 320, 240, 0x12, 0x34, 0x56}; }
 
 class GameLinkTest : public ::testing::Test {
  protected:
@@ -47,14 +49,14 @@ class GameLinkTest : public ::testing::Test {
 TEST_F(GameLinkTest, FindsTheGameWindowByItsExactTitle) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
-  EXPECT_EQ(host_.FindWindowA(kGameTitle), WindowHandle{game.window()});
+  EXPECT_EQ(host_.FindWindowA(kGameWindowTitle), WindowHandle{game.window()});
   EXPECT_TRUE(host_.IsWindow(WindowHandle{game.window()}));
 }
 
 TEST_F(GameLinkTest, TitlesThatAreNotExactlyTheGamesFindNothing) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
-  const std::string title = kGameTitle;
+  const std::string title = kGameWindowTitle;
   for (const std::string& other : {std::string("Ultimate Mortal Kombat 3"), title + " ", title.substr(1),
                                    std::string("ultimate mortal kombat 3 (rev 1.2)"), std::string("No such window"),
                                    std::string()}) {
@@ -65,27 +67,27 @@ TEST_F(GameLinkTest, TitlesThatAreNotExactlyTheGamesFindNothing) {
 TEST_F(GameLinkTest, RaiseGivesTheGameTheTappedKeys) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
-  WindowHandle window = host_.FindWindowA(kGameTitle);
+  WindowHandle window = host_.FindWindowA(kGameWindowTitle);
   ASSERT_TRUE(window);
   EXPECT_TRUE(host_.BringWindowToTop(window));
-  Tap(kF5);
-  Tap(kKey4);
+  Tap(kVkF5);
+  Tap(kVk4);
   EXPECT_EQ(game.KeyPresses(2, 3000), (std::vector<std::uint32_t>{XK_F5, XK_4}));
 }
 
 TEST_F(GameLinkTest, GameLinkTapsReachTheGameAndLeaveNoKeyDown) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
-  platform::GameLink link(host_, kGameTitle);
+  platform::GameLink link(host_, kGameWindowTitle);
   EXPECT_TRUE(link.RaiseGameWindow());
-  for (int vk : {kF5, kKey1, kKey6}) {
+  for (int vk : {kVkF5, kVk1, kVk6}) {
     link.SendKeyDown(vk);
     link.SendKeyUp(vk);
   }
-  link.SendKeyDown(kKey4);
+  link.SendKeyDown(kVk4);
   link.Close();
   EXPECT_EQ(game.KeyPresses(4, 3000), (std::vector<std::uint32_t>{XK_F5, XK_1, XK_6, XK_4}));
-  for (int vk : {kF5, kKey1, kKey6, kKey4}) EXPECT_EQ(host_.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
+  for (int vk : {kVkF5, kVk1, kVk6, kVk4}) EXPECT_EQ(host_.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
 }
 
 TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
@@ -94,7 +96,7 @@ TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
   FakeGame cover({"Some other program", 100, 100, 200, 150, 0xC0, 0x10, 0x20});
   ASSERT_TRUE(cover.ready());
   ASSERT_TRUE(Eventually([&] { return host_.GetPixel(150, 150) == 0x2010C0u; }));
-  EXPECT_TRUE(host_.BringWindowToTop(host_.FindWindowA(kGameTitle)));
+  EXPECT_TRUE(host_.BringWindowToTop(host_.FindWindowA(kGameWindowTitle)));
   EXPECT_TRUE(Eventually([&] { return host_.GetPixel(150, 150) == 0x563412u; }));
 }
 
@@ -118,45 +120,45 @@ TEST_F(GameLinkTest, AsyncKeyStateSeesDownNowAndPressedSinceTheLastAsk) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
   ASSERT_TRUE(host_.BringWindowToTop(WindowHandle{game.window()}));
-  host_.GetAsyncKeyState(kF5);  // forget earlier presses
-  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+  host_.GetAsyncKeyState(kVkF5);  // forget earlier presses
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
 
-  host_.KeybdEvent(kF5, false);
-  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kF5)), 0x8001u);  // down, newly pressed
-  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kF5)), 0x8000u);  // still down
-  host_.KeybdEvent(kF5, true);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+  host_.KeybdEvent(kVkF5, false);
+  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kVkF5)), 0x8001u);  // down, newly pressed
+  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kVkF5)), 0x8000u);  // still down
+  host_.KeybdEvent(kVkF5, true);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
 
   // A whole press between two asks is still reported, once.
-  Tap(kF5);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 1);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
+  Tap(kVkF5);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 1);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
   // Asking for F3 does not forget an F5 press, nor the other way round.
-  Tap(kF5);
-  Tap(kF3);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF3), 1);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 1);
+  Tap(kVkF5);
+  Tap(kVkF3);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF3), 1);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 1);
 }
 
 TEST_F(GameLinkTest, SeesPressesMadeByOtherPrograms) {
-  host_.GetAsyncKeyState(kF5);
+  host_.GetAsyncKeyState(kVkF5);
   session_.Key(XK_F5, true);
-  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kF5)), 0x8001u);
+  EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kVkF5)), 0x8001u);
   session_.Key(XK_F5, false);
   session_.Key(XK_F3, true);
   session_.Key(XK_F3, false);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF5), 0);
-  EXPECT_EQ(host_.GetAsyncKeyState(kF3), 1);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVkF3), 1);
 }
 
 TEST_F(GameLinkTest, AVanishedGameWindowIsNotFoundAndCannotBeRaised) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
-  WindowHandle window = host_.FindWindowA(kGameTitle);
+  WindowHandle window = host_.FindWindowA(kGameWindowTitle);
   ASSERT_TRUE(window);
   game.Close();
   ASSERT_TRUE(Eventually([&] { return !host_.IsWindow(window); }));
-  EXPECT_FALSE(host_.FindWindowA(kGameTitle));
+  EXPECT_FALSE(host_.FindWindowA(kGameWindowTitle));
   EXPECT_FALSE(host_.BringWindowToTop(window));
   EXPECT_FALSE(host_.BringWindowToTop(WindowHandle{}));
   EXPECT_FALSE(host_.IsWindow(WindowHandle{}));
@@ -166,21 +168,21 @@ TEST_F(GameLinkTest, AVanishedGameWindowIsNotFoundAndCannotBeRaised) {
 TEST_F(GameLinkTest, TheHostReleasesKeysItStillHoldsWhenItEnds) {
   {
     LinuxHost leaving;
-    leaving.KeybdEvent(kKey4, false);
-    EXPECT_NE(host_.GetAsyncKeyState(kKey4) & 0x8000, 0);
+    leaving.KeybdEvent(kVk4, false);
+    EXPECT_NE(host_.GetAsyncKeyState(kVk4) & 0x8000, 0);
   }
-  EXPECT_EQ(host_.GetAsyncKeyState(kKey4) & 0x8000, 0);
+  EXPECT_EQ(host_.GetAsyncKeyState(kVk4) & 0x8000, 0);
 }
 
 TEST(GameLinkWithoutDisplay, AnswersNotFound) {
   LinuxHost host(":4242");  // no such server
   EXPECT_FALSE(host.game_link_connected());
-  EXPECT_FALSE(host.FindWindowA(kGameTitle));
+  EXPECT_FALSE(host.FindWindowA(kGameWindowTitle));
   EXPECT_FALSE(host.BringWindowToTop(WindowHandle{42}));
   EXPECT_FALSE(host.IsWindow(WindowHandle{42}));
-  host.KeybdEvent(kF5, false);
-  host.KeybdEvent(kF5, true);
-  EXPECT_EQ(host.GetAsyncKeyState(kF5), 0);
+  host.KeybdEvent(kVkF5, false);
+  host.KeybdEvent(kVkF5, true);
+  EXPECT_EQ(host.GetAsyncKeyState(kVkF5), 0);
   EXPECT_EQ(host.GetPixel(184, 165), kInvalidColor);
 }
 

@@ -12,7 +12,9 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/game_window.h"
 #include "platform/sim/sim_emulator.h"
+#include "platform/virtual_key_codes.h"
 #include "platform/x11/linux_host.h"
 #include "support/sim_app.h"
 #include "x11/fake_game.h"
@@ -23,7 +25,7 @@ namespace {
 
 using sim::Side;
 
-constexpr const char* kGameTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
+using platform::kGameWindowTitle;
 
 // The program as a child process, ended by SIGTERM as a desktop would.
 class Program {
@@ -70,7 +72,7 @@ class Program {
 
 // Virtual key of a keysym the fake game reported (F5 and '1'..'6').
 int VirtualKey(std::uint32_t keysym) {
-  if (keysym == XK_F5) return 116;
+  if (keysym == XK_F5) return platform::kVkF5;
   if (keysym >= XK_1 && keysym <= XK_6) return static_cast<int>(keysym);
   return 0;
 }
@@ -81,7 +83,7 @@ TEST(KodeProgram, AClickTypesTheKodeIntoTheGameOnBothSides) {
   ASSERT_NE(session.display(), nullptr);
   session.FocusFollowsPointer();
   session.MovePointer(session.screen_width() - 1, session.screen_height() - 1);
-  FakeGame game({kGameTitle, 0, 0, 100, 100, 0x20, 0x20, 0x20});
+  FakeGame game({kGameWindowTitle, 0, 0, 100, 100, 0x20, 0x20, 0x20});
   ASSERT_TRUE(game.ready());
 
   platform::LinuxHost probe;  // finds windows and reads key states
@@ -115,7 +117,7 @@ TEST(KodeProgram, AClickTypesTheKodeIntoTheGameOnBothSides) {
   EXPECT_EQ(replay.order(), "1234");
 
   EXPECT_EQ(program.Stop(), 0);
-  for (int vk : {116, 51, 52, 53}) EXPECT_EQ(probe.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
+  for (int vk : {platform::kVkF5, platform::kVk3, platform::kVk4, platform::kVk5}) EXPECT_EQ(probe.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
 }
 
 }  // namespace

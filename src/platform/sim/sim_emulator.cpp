@@ -1,20 +1,13 @@
 #include "platform/sim/sim_emulator.h"
 
+#include "platform/swap_order_ring.h"
+#include "platform/virtual_key_codes.h"
+
 namespace quillor::sim {
 
-namespace {
-constexpr int kF3 = 114;
-constexpr int kF5 = 116;
-constexpr int kKey1 = 49;
-constexpr int kKey6 = 54;
-}  // namespace
-
-int RingIndex(const std::string& order) {
-  for (size_t i = 0; i < kRing.size(); ++i) {
-    if (order == kRing[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
+using platform::kVk1;
+using platform::kVk6;
+using platform::SwapOrderRing;
 
 Side SimEmulator::PlayerOneSide() const {
   if (order_.size() >= 2 && order_[0] == '1') return Side::kLeft;
@@ -27,26 +20,26 @@ void SimEmulator::Receive(platform::Millis time, int key, bool key_up) {
   const bool was_down = down_.test(static_cast<size_t>(key));
   down_.set(static_cast<size_t>(key), !key_up);
   if (key_up) {
-    if (key >= kKey1 && key <= kKey6) chord_open_ = false;
-    if (key == kKey6 && was_down && button6_down_at_ >= 0) button6_hold_ = time - button6_down_at_;
+    if (key >= kVk1 && key <= kVk6) chord_open_ = false;
+    if (key == kVk6 && was_down && button6_down_at_ >= 0) button6_hold_ = time - button6_down_at_;
     return;
   }
   if (was_down) return;  // the game sees key states, not repeated downs
-  if (key == kF3) {  // machine reset: the controls go back to the first order
-    order_ = kRing[0];
+  if (key == platform::kVkF3) {  // machine reset: the controls go back to the first order
+    order_ = SwapOrderRing[0];
     return;
   }
-  if (key == kF5) {
+  if (key == platform::kVkF5) {
     ++f5_presses_;
-    const int i = RingIndex(order_);
-    order_ = kRing[static_cast<size_t>((i < 0 ? 0 : i + 1) % 13)];
+    const int i = platform::SwapOrderIndex(order_);
+    order_ = SwapOrderRing[static_cast<size_t>((i < 0 ? 0 : i + 1) % 13)];
     return;
   }
-  if (key < kKey1 || key > kKey6) return;
+  if (key < kVk1 || key > kVk6) return;
   const Side side = PlayerOneSide();
-  const int button = key - kKey1 + 1;
+  const int button = key - kVk1 + 1;
   ++presses_[static_cast<int>(side)][button - 1];
-  if (key == kKey6) button6_down_at_ = time;
+  if (key == kVk6) button6_down_at_ = time;
   if (!chord_open_ || chords_.empty() || chords_.back().side != side) {
     chords_.push_back({time, side, {}});
     chord_open_ = true;

@@ -13,11 +13,6 @@
 
 namespace quillor::sim {
 
-inline constexpr std::array<const char*, 13> kRing = {"1234", "1243", "1324", "1432", "2143", "2314", "2431",
-                                                      "3124", "3214", "3421", "4132", "4213", "4321"};
-// Index of an order in the ring, or -1.
-int RingIndex(const std::string& order);
-
 enum class Side { kLeft = 0, kRight = 1, kNobody = 2 };
 
 class SimEmulator {

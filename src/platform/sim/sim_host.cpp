@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/game_window.h"
+#include "platform/swap_order_ring.h"
+
 namespace quillor::sim {
 
 using platform::InputEvent;
 
 namespace {
 constexpr Millis kNever = std::numeric_limits<Millis>::max();
-constexpr std::string_view kGameTitle = "Ultimate Mortal Kombat 3 (rev 1.2)";
 constexpr std::string_view kDecoyTitle = "Untitled - Notepad";
 
 std::uint32_t ReadLe(const std::vector<std::uint8_t>& b, size_t at, int n) {
@@ -91,7 +93,7 @@ void SimHost::MinimizeWindow() { ++minimize_count_; }
 void SimHost::MoveWindow(platform::ScreenPoint top_left) { window_pos_ = top_left; }
 
 platform::WindowHandle SimHost::FindWindowA(std::string_view title) {
-  if (title == kGameTitle && game_open_) return {kGameWindow};
+  if (title == platform::kGameWindowTitle && game_open_) return {kGameWindow};
   if (title == kDecoyTitle) return {kDecoyWindow};
   return {};
 }
@@ -208,7 +210,7 @@ void SimHost::CloseGame(Millis time) {
   At(time, [this] {
     game_open_ = false;
     if (focus_ == kGameWindow) focus_ = 0;
-    emulator_.set_order(kRing[0]);  // the next run of the game starts afresh
+    emulator_.set_order(std::string(platform::SwapOrderRing[0]));  // the next run of the game starts afresh
   });
 }
 

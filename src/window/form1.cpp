@@ -38,7 +38,7 @@ constexpr TimerRow kTimers[] = {
 
 // The bitmap of a control: its embedded resource, or a plain stand-in of
 // the control's size while no artwork exists for it.
-std::shared_ptr<ui::Image> LoadBitmap(const ControlRow& row) {
+std::shared_ptr<ui::Image> DesignBitmap(const ControlRow& row) {
   if (row.bitmap[0] != '\0') {
     ui::Image image = ui::DecodeBmp(resources::Find(row.bitmap));
     if (!image.Empty()) return std::make_shared<ui::Image>(std::move(image));
@@ -67,7 +67,7 @@ Form1::Form1(platform::Host& host) : ui(host), link(host, platform::kGameWindowT
     design.width = row.width;
     design.height = row.height;
     design.visible = row.visible;
-    design.picture = LoadBitmap(row);
+    design.picture = DesignBitmap(row);
     if (row.kind == ui::ControlKind::kTextBox) {
       design.fore_color = row.color;
     } else {

@@ -50,7 +50,7 @@ void Form::DrawControl(ControlId id, Image& out) const {
       Fill(out, r.x, r.y, r.w, r.h, c.back_color, clip);
       const ClipRect inner{std::max(r.x, clip.x0), std::max(r.y, clip.y0), std::min(r.x + r.w, clip.x1),
                            std::min(r.y + r.h, clip.y1)};
-      if (!c.caption.empty()) DrawText(out, r.x + 1, r.y + 1, c.caption, c.fore_color, inner);
+      if (!c.caption.empty()) PaintText(out, r.x + 1, r.y + 1, c.caption, c.fore_color, inner);
       break;
     }
     case ControlKind::kTextBox: {
@@ -61,7 +61,7 @@ void Form::DrawControl(ControlId id, Image& out) const {
       // Keep the caret in view: scroll left when the text is wider than the box.
       const int caret_px = TextWidth(std::string_view(c.text).substr(0, c.caret));
       const int scroll = std::max(0, caret_px - (r.w - 4));
-      DrawText(out, r.x + 2 - scroll, text_y, c.text, c.fore_color, inner);
+      PaintText(out, r.x + 2 - scroll, text_y, c.text, c.fore_color, inner);
       if (focus_ == id) Fill(out, r.x + 2 - scroll + caret_px, text_y, 1, TextHeight(), c.fore_color, inner);
       break;
     }

@@ -45,7 +45,7 @@ int TextWidth(std::string_view text) {
   return w;
 }
 
-int DrawText(Image& out, int x, int y, std::string_view text, Color color, ClipRect clip) {
+int PaintText(Image& out, int x, int y, std::string_view text, Color color, ClipRect clip) {
   clip.x0 = std::max(clip.x0, 0);
   clip.y0 = std::max(clip.y0, 0);
   clip.x1 = std::min(clip.x1, out.width);

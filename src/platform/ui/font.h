@@ -14,6 +14,6 @@ int TextWidth(std::string_view text);
 struct ClipRect {
   int x0, y0, x1, y1;
 };
-int DrawText(Image& out, int x, int y, std::string_view text, Color color, ClipRect clip);
+int PaintText(Image& out, int x, int y, std::string_view text, Color color, ClipRect clip);
 
 }  // namespace quillor::ui

@@ -5,6 +5,7 @@
 
 #include "platform/sim/sim_host.h"
 #include "platform/virtual_key_codes.h"
+#include "support/wav_bytes.h"
 
 namespace quillor::sim {
 namespace {
@@ -15,28 +16,11 @@ using platform::kVk5;
 using platform::kVkF3;
 using platform::kVkF5;
 
+// A tone of 48 kHz stereo 16-bit PCM with `data_bytes` of samples.
 std::shared_ptr<const std::vector<std::uint8_t>> Wav(std::uint32_t data_bytes) {
-  // RIFF, fmt (PCM, 2 channels, 48 kHz, 16 bit), data.
-  std::vector<std::uint8_t> w;
-  auto put = [&](std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-  tag("RIFF");
-  put(36 + data_bytes, 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(2, 2);
-  put(48000, 4);
-  put(192000, 4);
-  put(4, 2);
-  put(16, 2);
-  tag("data");
-  put(data_bytes, 4);
-  w.resize(w.size() + data_bytes);
-  return std::make_shared<const std::vector<std::uint8_t>>(std::move(w));
+  testing::WavLayout layout;
+  layout.frames = static_cast<int>(data_bytes / 4);
+  return std::make_shared<const std::vector<std::uint8_t>>(testing::MakeWav(layout));
 }
 
 TEST(SimHostTest, TheEmulatorStepsTheRingAndCreditsButtonsToPlayerOnesSide) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/x11/linux_host.h"
-#include "x11/wav_bytes.h"
+#include "support/wav_bytes.h"
 #include "x11/x_session.h"
 
 namespace quillor::testing {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/game_window.h"
 #include "platform/swap_order_ring.h"
+#include "platform/wav_image.h"
 
 namespace quillor::sim {
 
@@ -14,25 +16,13 @@ namespace {
 constexpr Millis kNever = std::numeric_limits<Millis>::max();
 constexpr std::string_view kDecoyTitle = "Untitled - Notepad";
 
-std::uint32_t ReadLe(const std::vector<std::uint8_t>& b, size_t at, int n) {
-  std::uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
-  return v;
+// Milliseconds a WAV image plays, -1 when it is none we could play.
+Millis PlayingTime(const std::vector<std::uint8_t>* wav) {
+  if (wav == nullptr) return -1;
+  std::optional<platform::WavPcm> pcm = platform::ParseWav(*wav);
+  return pcm ? platform::PlayingTimeMs(*pcm) : -1;
 }
 }  // namespace
-
-Millis WavDuration(const std::vector<std::uint8_t>& wav) {
-  if (wav.size() < 12 || std::string(wav.begin(), wav.begin() + 4) != "RIFF") return -1;
-  std::uint32_t byte_rate = 0;
-  for (size_t at = 12; at + 8 <= wav.size();) {
-    const std::string id(wav.begin() + static_cast<long>(at), wav.begin() + static_cast<long>(at + 4));
-    const std::uint32_t size = ReadLe(wav, at + 4, 4);
-    if (id == "fmt " && size >= 16 && at + 8 + 16 <= wav.size()) byte_rate = ReadLe(wav, at + 8 + 8, 4);
-    if (id == "data") return byte_rate == 0 ? -1 : (static_cast<Millis>(size) * 1000 + byte_rate - 1) / byte_rate;
-    at += 8 + size + (size & 1);
-  }
-  return -1;
-}
 
 SimHost::SimHost() = default;
 
@@ -134,7 +124,7 @@ std::uint32_t SimHost::GetPixel(int x, int y) {
 }
 
 bool SimHost::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
-  const Millis duration = wav ? WavDuration(*wav) : -1;
+  const Millis duration = PlayingTime(wav.get());
   const bool play = sound_device_ && now_ >= sound_until_ && duration >= 0;
   if (play) {
     sound_until_ = now_ + duration;

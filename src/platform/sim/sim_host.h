@@ -144,7 +144,4 @@ class SimHost : public platform::Host {
   int frames_presented_ = 0;
 };
 
-// Milliseconds a WAV image plays, rounded up (-1 when it is not one).
-Millis WavDuration(const std::vector<std::uint8_t>& wav);
-
 }  // namespace quillor::sim

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/x11/wav_image.h"
+#include "platform/wav_image.h"
 
 namespace quillor::platform::x11 {
 namespace {

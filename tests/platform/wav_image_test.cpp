@@ -1,14 +1,15 @@
 // Reading the samples out of WAV images, good and bad.
-#include "platform/x11/wav_image.h"
+#include "platform/wav_image.h"
 
 #include <gtest/gtest.h>
 
-#include "x11/wav_bytes.h"
+#include "support/wav_bytes.h"
 
 namespace quillor::testing {
 namespace {
 
-using platform::x11::ParseWav;
+using platform::ParseWav;
+using platform::PlayingTimeMs;
 
 TEST(WavImage, ReadsTheLayoutOfOurSounds) {
   // fmt of 18 bytes, fact, data, empty LIST INFO: as every sound we carry.
@@ -24,16 +25,22 @@ TEST(WavImage, ReadsTheLayoutOfOurSounds) {
   EXPECT_EQ(pcm->samples.data(), wav.data() + data_at);
 }
 
+// Every plain PCM layout is read, and how long it plays is rounded up to
+// the millisecond.
 TEST(WavImage, AcceptsOtherPlainPcmLayouts) {
   struct Case {
     WavLayout layout;
     size_t bytes;
+    std::int64_t ms;
   };
   const Case cases[] = {
-      {{1, 1, 22050, 8, 1001, false, false, 16}, 1001},
-      {{1, 2, 44100, 16, 7, true, false, 16}, 28},
-      {{1, 1, 48000, 16, 3, false, true, 18}, 6},
-      {{1, 2, 48000, 16, 0, true, true, 18}, 0},
+      {{1, 1, 22050, 8, 1001, false, false, 16}, 1001, 46},
+      {{1, 2, 44100, 16, 7, true, false, 16}, 28, 1},
+      {{1, 1, 48000, 16, 3, false, true, 18}, 6, 1},
+      {{1, 2, 48000, 16, 0, true, true, 18}, 0, 0},
+      {{1, 2, 48000, 16, 48000, true, true, 18}, 192000, 1000},
+      {{1, 2, 48000, 16, 48001, true, true, 18}, 192004, 1001},
+      {{1, 2, 44100, 16, 88200, false, false, 16}, 352800, 2000},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> wav = MakeWav(c.layout);
@@ -43,6 +50,7 @@ TEST(WavImage, AcceptsOtherPlainPcmLayouts) {
     EXPECT_EQ(pcm->sample_rate, c.layout.sample_rate);
     EXPECT_EQ(pcm->bits_per_sample, c.layout.bits);
     EXPECT_EQ(pcm->samples.size(), c.bytes);
+    EXPECT_EQ(PlayingTimeMs(*pcm), c.ms) << c.layout.frames << " frames at " << c.layout.sample_rate;
   }
 }
 

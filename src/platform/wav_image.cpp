@@ -1,8 +1,8 @@
-#include "platform/x11/wav_image.h"
+#include "platform/wav_image.h"
 
 #include <cstring>
 
-namespace quillor::platform::x11 {
+namespace quillor::platform {
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
@@ -75,4 +75,11 @@ std::optional<WavPcm> ParseWav(std::span<const std::uint8_t> bytes) {
   return pcm;
 }
 
-}  // namespace quillor::platform::x11
+std::int64_t PlayingTimeMs(const WavPcm& pcm) {
+  const std::int64_t frame = static_cast<std::int64_t>(pcm.channels) * (pcm.bits_per_sample / 8);
+  if (frame <= 0 || pcm.sample_rate <= 0) return 0;
+  const std::int64_t frames = static_cast<std::int64_t>(pcm.samples.size()) / frame;
+  return (frames * 1000 + pcm.sample_rate - 1) / pcm.sample_rate;
+}
+
+}  // namespace quillor::platform

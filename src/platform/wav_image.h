@@ -1,11 +1,12 @@
-// Reads the PCM samples out of a RIFF WAVE image held in memory.
+// Reads the PCM samples out of a RIFF WAVE image held in memory: the one
+// reader of every host, the simulated one included.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
-namespace quillor::platform::x11 {
+namespace quillor::platform {
 
 struct WavPcm {
   int channels = 0;
@@ -19,5 +20,7 @@ struct WavPcm {
 // The PCM data of a WAVE image, or nothing when the bytes are not a
 // playable one (not RIFF/WAVE, no fmt or data chunk, not 8/16-bit PCM).
 std::optional<WavPcm> ParseWav(std::span<const std::uint8_t> bytes);
+// How long the samples play, in milliseconds, rounded up.
+std::int64_t PlayingTimeMs(const WavPcm& pcm);
 
-}  // namespace quillor::platform::x11
+}  // namespace quillor::platform

@@ -1,4 +1,4 @@
-#include "x11/wav_bytes.h"
+#include "support/wav_bytes.h"
 
 #include <cmath>
 

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/resources.h"
 #include "platform/ui/form.h"
@@ -100,6 +102,89 @@ TEST(Artwork, MainSkinCarriesTheWordVs) {
     for (int x = 107; x <= 120; ++x) white += ui::RedOf(skin.At(x, y)) > 200 && ui::BlueOf(skin.At(x, y)) > 200;
   }
   EXPECT_GT(white, 20);
+}
+
+// White lettering on the violet ground of a highlighted picture.
+bool Lettered(const ui::Image& image, int x, int y) { return ui::GreenOf(image.At(x, y)) > (53 + 255) / 2; }
+
+// The rows of a picture that hold lettering, top to bottom.
+std::vector<int> LetteredRows(const ui::Image& image) {
+  std::vector<int> rows;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (Lettered(image, x, y)) {
+        rows.push_back(y);
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// The Players tile lies at 2940 twips and the switches at 3050 along its
+// bottom: the word stands in the rows above them, none below.
+TEST(Artwork, PlayersTileWordClearsTheSwitches) {
+  const ui::Image tile = Bitmap("players/tile.bmp");
+  ASSERT_FALSE(tile.Empty());
+  const int switches_top = (3050 - 2940) / ui::kTwipsPerPixel;
+  const std::vector<int> rows = LetteredRows(tile);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), 0);
+  EXPECT_LT(rows.back(), switches_top);
+  // The word fills the rows it has: no row of it left blank but between words.
+  EXPECT_EQ(static_cast<int>(rows.size()), switches_top);
+}
+
+// A dotted letter keeps a clear row between its dot and its stem: some
+// column of the caption holds a dot of one or two rows, one blank row,
+// then a stem of five rows or more.
+bool HasOpenDot(const ui::Image& image) {
+  for (int x = 0; x < image.width; ++x) {
+    std::vector<std::pair<int, int>> runs;  // first row, length
+    for (int y = 0; y < image.height; ++y) {
+      if (!Lettered(image, x, y)) continue;
+      if (!runs.empty() && runs.back().first + runs.back().second == y) {
+        ++runs.back().second;
+      } else {
+        runs.emplace_back(y, 1);
+      }
+    }
+    for (size_t i = 0; i + 1 < runs.size(); ++i) {
+      const int gap = runs[i + 1].first - (runs[i].first + runs[i].second);
+      if (runs[i].second <= 2 && gap == 1 && runs[i + 1].second >= 5) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Artwork, CaptionsReadAtOneToOne) {
+  const struct {
+    const char* path;
+    bool dotted;      // carries an i or j whose dot must stand clear
+    bool two_lines;   // written on two lines
+  } kCases[] = {
+      {"buttons/galaxian2.bmp", true, false},      {"buttons/silent_kombat2.bmp", true, false},
+      {"buttons/pit32.bmp", true, false},          {"buttons/mileena2.bmp", true, false},
+      {"buttons/scorpions_lair2.bmp", true, true}, {"buttons/dark_kombat2.bmp", false, false},
+      {"buttons/winner_fights_noob_saibot2.bmp", true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    const ui::Image image = Bitmap(c.path);
+    ASSERT_FALSE(image.Empty());
+    if (c.dotted) {
+      EXPECT_TRUE(HasOpenDot(image));
+    }
+    // One line of the small lettering spans at most 10 rows, two at least 14.
+    const std::vector<int> rows = LetteredRows(image);
+    ASSERT_FALSE(rows.empty());
+    const int span = rows.back() - rows.front() + 1;
+    if (c.two_lines) {
+      EXPECT_GE(span, 14);
+    } else {
+      EXPECT_LE(span, 10);
+    }
+  }
 }
 
 std::uint32_t Le(std::span<const std::uint8_t> b, size_t at, int bytes) {

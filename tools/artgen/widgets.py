@@ -6,6 +6,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 import common as c
+from lettering import Lettering
 
 CAPTIONS = Path(__file__).resolve().parent / "captions.tsv"
 SUPER = 4  # supersampling of drawn shapes
@@ -29,48 +30,52 @@ def _fit(text, make_font, sizes, width):
     return None
 
 
-def _split(text):
-    """The two-line split whose longer line is shortest."""
+def _splits(text):
+    """Every way to put the words on two lines."""
     words = text.split()
-    best = None
-    for i in range(1, len(words)):
-        a, b = " ".join(words[:i]), " ".join(words[i:])
-        score = max(len(a), len(b))
-        if best is None or score < best[0]:
-            best = (score, a, b)
-    return best[1], best[2]
+    return [[" ".join(words[:i]), " ".join(words[i:])] for i in range(1, len(words))]
+
+
+def _lines(text, width, one_line_sizes, two_line_sizes):
+    """The largest lettering that holds the text on one line, else on two
+    lines, as many words on the top one as fit. A '|' in the text forces
+    the break there."""
+    if "|" not in text:
+        for s in one_line_sizes:
+            face = Lettering(s)
+            if face.width(text) <= width:
+                return face, [text]
+    choices = [[part.strip() for part in text.split("|")]] if "|" in text else _splits(text)
+    for s in two_line_sizes:
+        face = Lettering(s)
+        fitting = [ls for ls in choices if max(map(face.width, ls)) <= width]
+        if fitting:
+            return face, fitting[-1]  # the most words on the top line
+    return face, min(choices, key=lambda ls: max(map(face.width, ls)))
+
+
+def _letter(size, face, lines, pitch_gap=2):
+    """Lines centred in `size`. One line is centred on its capitals, so
+    that descenders don't push it up; two lines on their ink."""
+    w, h = size
+    cap = face.baseline - face.cap_top
+    pitch = cap + pitch_gap
+    tall = Image.new("L", (w, h + 2 * pitch), 0)
+    for i, line in enumerate(lines):
+        face.draw(tall, line, (w - face.width(line) + 1) // 2, pitch + i * pitch)
+    top, bottom = (pitch, pitch + cap) if len(lines) == 1 else c.ink_box(tall, 0)[1::2]
+    shift = (h - (bottom - top)) // 2 - top
+    return tall.crop((0, -shift, w, h - shift))
 
 
 def _caption_mask(text, size, fighter):
     """Coverage of a button caption: one line when it fits, else two."""
-    w, h = size
-    m = Image.new("L", size, 0)
-    d = ImageDraw.Draw(m)
+    w = size[0]
     if fighter:
-        f = _fit(text, c.heavy, (13, 12, 11), w - 6)
-        lines = [text]
+        face, lines = _lines(text, w - 6, (13, 12, 11), ())
     else:
-        f = _fit(text, c.heavy, (9,), w - 5)
-        lines = [text]
-        if f is None:
-            lines = list(_split(text))
-            f = None
-            for s in (9, 8):
-                cand = c.heavy(s)
-                if all(d.textlength(line, font=cand) <= w - 3 for line in lines):
-                    f = cand
-                    break
-            f = f or c.heavy(8)
-    # Centre on the cap height, so descenders don't push lines up.
-    cap_top, cap_bottom = d.textbbox((0, 0), "H", font=f)[1::2]
-    cap = cap_bottom - cap_top
-    pitch = cap + 2 if len(lines) == 2 else 0
-    block = cap + pitch * (len(lines) - 1)
-    y = (h - block) / 2 - cap_top
-    for i, line in enumerate(lines):
-        tw = d.textlength(line, font=f)
-        d.text((round((w - tw) / 2), round(y + i * pitch)), line, font=f, fill=255)
-    return m
+        face, lines = _lines(text, w - 2, (9,), (9, 8))
+    return _letter(size, face, lines)
 
 
 def _two_looks(mask, normal_fg=c.VIOLET, normal_bg=c.NEAR_BLACK):
@@ -90,18 +95,12 @@ def kode_buttons():
     return out
 
 
-def _word(text, size, group, sizes=(10, 9, 8)):
+def _word(text, size, group, sizes=(10, 9, 8, 7)):
     """A word centred in `size`, at the largest size at which every word
     of its group fits, so that neighbouring buttons match."""
-    m = Image.new("L", size, 0)
-    f = next((f for f in map(c.heavy, sizes)
-              if all(ImageDraw.Draw(m).textlength(w, font=f) <= size[0] - 2 for w in group)), c.heavy(sizes[-1]))
-    d = ImageDraw.Draw(m)
-    cap_top, cap_bottom = d.textbbox((0, 0), "H", font=f)[1::2]
-    tw = d.textlength(text, font=f)
-    y = (size[1] - (cap_bottom - cap_top)) / 2 - cap_top
-    d.text((round((size[0] - tw) / 2), round(y)), text, font=f, fill=255)
-    return m
+    face = next((f for f in map(Lettering, sizes) if all(f.width(w) <= size[0] - 2 for w in group)),
+                Lettering(sizes[-1]))
+    return _letter(size, face, [text])
 
 
 def word_buttons():
@@ -202,13 +201,12 @@ def player_numbers(skin, layout):
 
 
 def players_tile():
+    """The word Players in the rows above the player switches."""
     img = Image.new("RGB", (67, 18), c.VIOLET)
+    face = Lettering(7, c.bold)
+    ascent = face.cap_top - c.ink_box(Image.fromarray(face.line("Players")), 0)[1]
     m = Image.new("L", (67, 18), 0)
-    d = ImageDraw.Draw(m)
-    f = c.heavy(8)
-    top = d.textbbox((0, 0), "P", font=f)[1]
-    tw = d.textlength("Players", font=f)
-    d.text((round((67 - tw) / 2), 1 - top), "Players", font=f, fill=255)
+    face.draw(m, "Players", (67 - face.width("Players") + 1) // 2, ascent)
     c.fill(img, c.WHITE, m)
     return {"players/tile.bmp": img}
 

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test: the default
-# build and the sanitizer build, warnings as errors. The x11 tests run on
-# a private Xvfb server, never on your desktop: they move the pointer and
-# type keys.
-#   scripts/test.sh             both builds
+# build, the sanitizer build and the Windows cross-build (its tests under
+# wine), warnings as errors. The x11 and win32 tests run on a private Xvfb
+# server, never on your desktop: they move the pointer and type keys.
+#   scripts/test.sh             every build
 #   scripts/test.sh default     one build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 presets=("$@")
 if ((${#presets[@]} == 0)); then
-  presets=(default sanitize)
+  presets=(default sanitize windows)
 fi
 jobs=$(nproc)
 
@@ -21,7 +21,13 @@ scripts/deps.sh
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+cleanup() {
+  # The Windows build's wine server, if one runs in its prefix.
+  [[ -x build/windows/wine-run ]] && build/windows/wine-run --stop
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap cleanup EXIT
 for _ in $(seq 100); do
   [[ -s $display_file ]] && break
   sleep 0.1
@@ -38,5 +44,9 @@ for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset: tests"
+  if [[ $preset == windows ]]; then
+    # Wine's prefix and server before ctest lists the tests under wine.
+    build/windows/wine-run --prepare
+  fi
   ctest --preset "$preset" -j "$jobs" --no-tests=error
 done

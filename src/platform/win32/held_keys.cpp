@@ -1,0 +1,58 @@
+#include "platform/win32/held_keys.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+namespace quillor::platform::win32 {
+namespace {
+
+// One bit per virtual key.
+std::atomic<std::uint64_t> g_held[4];
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+
+std::atomic<std::uint64_t>& Word(std::uint8_t key) { return g_held[key / 64]; }
+std::uint64_t Bit(std::uint8_t key) { return std::uint64_t{1} << (key % 64); }
+
+bool Inject(std::uint8_t virtual_key, bool key_up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtual_key;
+  input.ki.wScan = 0;
+  input.ki.dwFlags = key_up ? KEYEVENTF_KEYUP : 0;
+  return SendInput(1, &input, sizeof input) == 1;
+}
+
+}  // namespace
+
+bool SendKey(std::uint8_t virtual_key, bool key_up) {
+  if (key_up) {
+    Word(virtual_key).fetch_and(~Bit(virtual_key));
+    return Inject(virtual_key, true);
+  }
+  // Noted before it goes out: a crash in between still releases it.
+  Word(virtual_key).fetch_or(Bit(virtual_key));
+  if (Inject(virtual_key, false)) return true;
+  Word(virtual_key).fetch_and(~Bit(virtual_key));
+  return false;
+}
+
+bool KeyHeld(std::uint8_t virtual_key) { return (Word(virtual_key).load() & Bit(virtual_key)) != 0; }
+
+bool AnyKeyHeld() {
+  for (const auto& word : g_held) {
+    if (word.load() != 0) return true;
+  }
+  return false;
+}
+
+void ReleaseHeldKeys() {
+  for (int index = 0; index < 4; ++index) {
+    std::uint64_t held = g_held[index].exchange(0);
+    for (int bit = 0; bit < 64 && held != 0; ++bit) {
+      if ((held >> bit & 1) != 0) Inject(static_cast<std::uint8_t>(index * 64 + bit), true);
+    }
+  }
+}
+
+}  // namespace quillor::platform::win32

@@ -1,0 +1,139 @@
+#include "platform/win32/win32_game_link.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/host.h"
+#include "platform/win32/held_keys.h"
+
+namespace quillor::platform::win32 {
+namespace {
+
+// How long a raise waits for the window to become the foreground one.
+constexpr DWORD kActivateWaitMs = 100;
+constexpr DWORD kActivatePollMs = 5;
+
+HWND Hwnd(std::uint64_t window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
+std::uint64_t Value(HWND window) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window)); }
+
+struct TitleSearch {
+  const std::string* title;
+  HWND found;
+};
+
+bool TitleIs(HWND window, const std::string& title) {
+  int length = GetWindowTextLengthA(window);
+  if (length != static_cast<int>(title.size())) return false;
+  std::string text(title.size() + 1, '\0');
+  int got = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+  return got == length && text.compare(0, title.size(), title) == 0;
+}
+
+BOOL CALLBACK CheckTitle(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<TitleSearch*>(context);
+  if (!TitleIs(window, *search->title)) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+bool OurProcess(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
+}
+
+}  // namespace
+
+Win32GameLink::Win32GameLink() : hook_(std::make_unique<KeyPressHook>()) {}
+
+Win32GameLink::~Win32GameLink() {
+  ReleaseHeldKeys();
+  hook_.reset();
+  if (screen_dc_ != nullptr) ReleaseDC(nullptr, static_cast<HDC>(screen_dc_));
+}
+
+std::uint64_t Win32GameLink::FindByTitle(std::string_view title) {
+  if (title.empty()) return 0;
+  std::string wanted(title);
+  // FindWindowA compares titles without regard to case; the game's must
+  // match exactly.
+  HWND window = ::FindWindowA(nullptr, wanted.c_str());
+  if (window == nullptr) return 0;
+  if (TitleIs(window, wanted)) return Value(window);
+  TitleSearch search{&wanted, nullptr};
+  EnumWindows(CheckTitle, reinterpret_cast<LPARAM>(&search));
+  return Value(search.found);
+}
+
+bool Win32GameLink::Exists(std::uint64_t window) { return window != 0 && ::IsWindow(Hwnd(window)) != 0; }
+
+bool Win32GameLink::Iconic(std::uint64_t window) {
+  HWND hwnd = Hwnd(window);
+  return Exists(window) && (::IsIconic(hwnd) != 0 || ::IsWindowVisible(hwnd) == 0);
+}
+
+std::uint64_t Win32GameLink::Foreground() {
+  HWND window = ::GetForegroundWindow();
+  if (window == nullptr || OurProcess(window)) return 0;
+  return Value(window);
+}
+
+bool Win32GameLink::Activate(void* target) {
+  HWND window = static_cast<HWND>(target);
+  ::BringWindowToTop(window);
+  if (::SetForegroundWindow(window) && ::GetForegroundWindow() == window) return true;
+  // Windows lets only the foreground process hand the foreground on. Joined
+  // to the input of the foreground window's thread for a moment, we share
+  // its right to; no key is typed on the way.
+  HWND foreground = ::GetForegroundWindow();
+  DWORD their_thread = foreground != nullptr ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+  DWORD our_thread = GetCurrentThreadId();
+  if (their_thread == 0 || their_thread == our_thread) return false;
+  if (!AttachThreadInput(our_thread, their_thread, TRUE)) return false;
+  ::BringWindowToTop(window);
+  ::SetForegroundWindow(window);
+  AttachThreadInput(our_thread, their_thread, FALSE);
+  return ::GetForegroundWindow() == window;
+}
+
+bool Win32GameLink::Raise(std::uint64_t value) {
+  if (!Exists(value)) return false;
+  HWND window = Hwnd(value);
+  if (::IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  if (Activate(window)) return true;
+  for (DWORD waited = 0; waited < kActivateWaitMs; waited += kActivatePollMs) {
+    Sleep(kActivatePollMs);
+    if (::GetForegroundWindow() == window) return true;
+  }
+  return false;
+}
+
+void Win32GameLink::KeyEvent(int virtual_key, bool key_up) {
+  if (virtual_key <= 0 || virtual_key > 255) return;
+  auto key = static_cast<std::uint8_t>(virtual_key);
+  if (key_up && !KeyHeld(key)) return;
+  SendKey(key, key_up);
+}
+
+std::uint16_t Win32GameLink::KeyState(int virtual_key) {
+  if (virtual_key <= 0 || virtual_key > 255) return 0;
+  return static_cast<std::uint16_t>(::GetAsyncKeyState(virtual_key));
+}
+
+int Win32GameLink::TakePresses(int virtual_key) {
+  if (hook_->active()) return hook_->TakePresses(virtual_key);
+  return (KeyState(virtual_key) & 1) != 0 ? 1 : 0;
+}
+
+std::uint32_t Win32GameLink::Pixel(int x, int y) {
+  if (screen_dc_ == nullptr) screen_dc_ = GetDC(nullptr);
+  if (screen_dc_ == nullptr) return kInvalidColor;
+  // COLORREF, red in the low byte; CLR_INVALID off the screen.
+  COLORREF color = ::GetPixel(static_cast<HDC>(screen_dc_), x, y);
+  return color == CLR_INVALID ? kInvalidColor : static_cast<std::uint32_t>(color);
+}
+
+void Win32GameLink::ReleaseHeldKeys() { win32::ReleaseHeldKeys(); }
+
+}  // namespace quillor::platform::win32

@@ -1,6 +1,28 @@
-// The operating-system services the toolkit and the game link need.
-// One implementation per OS (simulated, Linux/X11, later Win32); names
-// follow the Win32 calls they stand for so a Win32 host maps one-to-one.
+// The operating-system services the toolkit and the game link need: the
+// whole contract between the program and a host. One implementation per
+// system (simulated, Linux/X11, Win32); names follow the Win32 calls they
+// stand for, so a Win32 host maps one to one.
+//
+// Every host guarantees:
+// - One thread. Every call comes from the program's one thread; a host
+//   starts no callback of its own. Input is only ever taken by PollInput.
+// - No key left down. The host's destructor releases every key that went
+//   down through KeybdEvent and has not come up, and so does a quit
+//   (signal, session end, close of the window) and, where the system
+//   allows it, the death of the program. The program itself releases its
+//   keys at unload; the host is the last net under it.
+// - Quit requests arrive as input. A close of our window, the end of the
+//   session or a terminate signal becomes one InputEvent of kind kQuit;
+//   the toolkit answers it by unloading the window. No host ends the
+//   program by itself.
+// - 1-ms timing. Now() is monotonic milliseconds and WaitForInput wakes
+//   within about a millisecond of its deadline: the key scripts' 50-ms
+//   waits and 10-ms timer ticks depend on it. Waiting never spins.
+// - COLORREF colours. Frames, icons and screen pixels are 0x00BBGGRR:
+//   red in the low byte, then green, then blue.
+// - Never a crash on an odd answer. A vanished, minimized or foreign
+//   window, a missing display or sound device give the "nothing" answers
+//   written below, never an exception.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +50,12 @@ struct InputEvent {
   Kind kind = Kind::kMouseMove;
   int button = 0;  // kMouseDown/kMouseUp: the button that changed
   int shift = 0;
-  // Pointer position in pixels relative to the window's top-left corner
-  // (may lie outside the window while the pointer is captured).
+  // Pointer position in pixels relative to the window's top-left corner.
+  // While a button is held the host captures the pointer: moves and the
+  // release keep coming from outside the window.
   int x = 0;
   int y = 0;
-  std::string text;  // kText: UTF-8 text typed or pasted
+  std::string text;  // kText: UTF-8 text typed, or pasted with Ctrl+V
   EditKey edit_key = EditKey::kBackspace;
 };
 
@@ -60,47 +83,70 @@ inline constexpr std::uint32_t kInvalidColor = 0xFFFFFFFFu;
 
 class Host {
  public:
+  // Releases every key still held down through KeybdEvent.
   virtual ~Host() = default;
 
   // --- clock and input ---
+  // Monotonic milliseconds from an arbitrary start.
   virtual Millis Now() = 0;
-  // Blocks until input is pending or the clock reaches `deadline`.
+  // Blocks until input is pending or the clock reaches `deadline`, with
+  // 1-ms accuracy; returns at once for a deadline already past. It may
+  // return early (the caller looks again), but never spins.
   virtual void WaitForInput(Millis deadline) = 0;
-  // Takes the next pending input event, if any.
+  // Takes the next pending input event, if any; never blocks. Pointer
+  // events carry window pixels; a quit request is a kQuit event.
   virtual bool PollInput(InputEvent& out) = 0;
 
   // --- the program's own window ---
-  // Borderless, centred on the screen, with a task-bar entry.
+  // Borderless, centred on the screen, with a task-bar entry showing the
+  // title and icon; false when no window can be made (the program then
+  // runs without one).
   virtual bool CreateMainWindow(const WindowSpec& design) = 0;
-  // Shows one frame of the window's content (COLORREF pixels).
+  // Shows one frame of the window's whole content (COLORREF pixels, the
+  // window's size).
   virtual void Present(const ui::Image& frame) = 0;
   // False when nobody looks at frames (the toolkit then draws on demand).
   virtual bool ShowsFrames() const { return true; }
-  // Applies the whole-window alpha; false when the platform cannot.
+  // Applies the whole-window alpha (0 clear .. 255 opaque); false when the
+  // platform cannot.
   virtual bool SetWindowAlpha(std::uint8_t alpha) = 0;
   virtual void MinimizeWindow() = 0;
+  // Moves the window's top-left corner to a screen pixel; any value is
+  // taken, off-screen included.
   virtual void MoveWindow(ScreenPoint top_left) = 0;
   virtual ScreenPoint WindowPosition() = 0;
+  // Takes the window off the screen; calls after it are harmless.
   virtual void DestroyMainWindow() = 0;
 
   // --- the game link ---
-  // Top-level window whose title is exactly `title` (FindWindowA).
+  // The top-level window of another program whose title is exactly
+  // `title` (FindWindowA); a null handle when there is none.
   virtual WindowHandle FindWindowA(std::string_view title) = 0;
-  // Raises the window and gives it the keyboard focus.
+  // Raises the window and gives it the keyboard focus, so the keys that
+  // follow reach it; false when it is gone or the system refused.
   virtual bool BringWindowToTop(WindowHandle window) = 0;
+  // Whether the handle still names an existing window.
   virtual bool IsWindow(WindowHandle window) = 0;
-  // Injects one key event system-wide (keybd_event, scan code 0).
+  // Injects one key event system-wide, as keybd_event with scan code 0:
+  // it goes to whichever window has the focus. Codes the host cannot
+  // type are dropped.
   virtual void KeybdEvent(std::uint8_t virtual_key, bool key_up) = 0;
-  // Non-zero when the key is down now (0x8000) or was pressed since the
-  // previous ask (bit 0), as GetAsyncKeyState answers.
+  // As GetAsyncKeyState: 0x8000 set while the key is down now, bit 0 set
+  // when it went down since the previous ask of that key (a press shorter
+  // than the gap between two asks still shows); 0 for an unknown code.
+  // Keys of every program count, our own injected ones included.
   virtual std::int16_t GetAsyncKeyState(int virtual_key) = 0;
-  // Colour of a screen pixel, red in the low byte; kInvalidColor off screen.
+  // Colour of a screen pixel as GetPixel reads it from the screen's
+  // device context: COLORREF, red in the low byte; kInvalidColor off the
+  // screen or when it cannot be read.
   virtual std::uint32_t GetPixel(int x, int y) = 0;
 
   // --- sound ---
-  // Plays a WAV image asynchronously. The request is dropped (false) while
-  // a sound of ours still plays or when no device exists. The host keeps
-  // the bytes alive for as long as it reads them.
+  // Plays a WAV image (RIFF, 8- or 16-bit PCM; see wav_image.h) and
+  // returns at once. A request is dropped, returning false, while a sound
+  // of ours still plays (it is never cut short), when no device exists,
+  // or for bytes that are no playable WAV; silence is never an error. The
+  // host keeps the bytes alive for as long as it reads them.
   virtual bool PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) = 0;
 };
 

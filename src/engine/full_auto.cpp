@@ -163,6 +163,9 @@ void Press(Form1& form) {
 // A tick that comes inside an earlier tick's presses only observes: the
 // earlier tick still holds the pressing rules, so none fires twice.
 void FullAutoTick(Form1& form) {
+  // A minimized game shows the desktop at the sample points, which can
+  // read as one of the game's screens: such a tick neither looks nor acts.
+  if (!form.link.GameWindowMapped()) return;
   const bool outermost = !form.FullAutoTicking;
   form.FullAutoTicking = true;
   Observe(form);

@@ -1,6 +1,6 @@
 // The swap-order tracker: every 10 ms it looks at F5 and F3, moves the
-// order one step round the ring on the first tick of each F5 press, and
-// puts everything back to "1234" on every tick that sees F3.
+// order one step round the ring for each F5 press, and puts everything
+// back to "1234" on every tick that sees F3.
 #include "engine/handlers.h"
 #include "engine/keys.h"
 #include "engine/order_number.h"
@@ -12,11 +12,22 @@ namespace quillor::engine {
 
 namespace {
 
-// The key state is asked on every tick, also while the game is away, so
-// that a press made then is never reported to a later tick.
-bool KeySeen(Form1& form, int key) {
-  const bool pressed = form.link.GetAsyncKeyState(key) != 0;
-  return pressed && form.GameRunning;
+// What the tracker sees of a key in one tick: the presses made since the
+// previous tick and whether it is down now. The key is asked on every
+// tick, also while the game is away, so that a press made then is never
+// reported to a later tick.
+struct KeySight {
+  int presses = 0;
+  bool down = false;
+  bool Seen() const { return presses > 0 || down; }
+};
+
+KeySight Look(Form1& form, int key) {
+  KeySight sight;
+  sight.presses = form.link.KeyPressCount(key);
+  sight.down = (form.link.GetAsyncKeyState(key) & 0x8000) != 0;
+  if (!form.GameRunning) return {};
+  return sight;
 }
 
 void F3Reset(Form1& form) {
@@ -27,24 +38,41 @@ void F3Reset(Form1& form) {
   form.F5Handled = true;
 }
 
+void NotSeen(Form1& form) {
+  form.F5HeldTicks = 0;
+  form.F5Handled = false;
+}
+
+// One tick's worth of F5 being seen: the order steps on the first tick of
+// a press.
+void Seen(Form1& form) {
+  // Only 0, 1 and "more" matter; it never counts past 2.
+  if (form.F5HeldTicks < 2) ++form.F5HeldTicks;
+  if (form.F5HeldTicks != 1 || form.F5Handled) return;
+  const int index = platform::SwapOrderIndex(form.SwapOrder);
+  if (index < 0) return;
+  const int next = (index + 1) % static_cast<int>(SwapOrderRing.size());
+  form.SwapOrder = SwapOrderRing[static_cast<size_t>(next)];
+  form.F5Handled = true;
+  ShowSwapOrder(form, next, /*numbers=*/!form.ScriptRunning, /*winner_buttons=*/true);
+}
+
 void TrackerTick(Form1& form) {
-  if (KeySeen(form, platform::kVkF5)) {
-    // Only 0, 1 and "more" matter; it never counts past 2.
-    if (form.F5HeldTicks < 2) ++form.F5HeldTicks;
-  } else {
-    form.F5HeldTicks = 0;
-    form.F5Handled = false;
+  const KeySight f5 = Look(form, platform::kVkF5);
+  // Every press since the last tick counts, as if a tick had seen each
+  // one and the release before it: a late tick loses none.
+  for (int i = 0; i < f5.presses; ++i) {
+    if (i > 0 || form.F5HeldTicks > 0) NotSeen(form);
+    Seen(form);
   }
-  if (form.F5HeldTicks == 1 && !form.F5Handled) {
-    const int index = platform::SwapOrderIndex(form.SwapOrder);
-    if (index >= 0) {
-      const int next = (index + 1) % static_cast<int>(SwapOrderRing.size());
-      form.SwapOrder = SwapOrderRing[static_cast<size_t>(next)];
-      form.F5Handled = true;
-      ShowSwapOrder(form, next, /*numbers=*/!form.ScriptRunning, /*winner_buttons=*/true);
+  if (f5.presses == 0) {
+    if (f5.down) {
+      Seen(form);
+    } else {
+      NotSeen(form);
     }
   }
-  if (KeySeen(form, platform::kVkF3)) F3Reset(form);
+  if (Look(form, platform::kVkF3).Seen()) F3Reset(form);
 }
 
 }  // namespace

@@ -9,15 +9,38 @@ GameLink::GameLink(Host& host, std::string game_window_title)
 
 bool GameLink::GameWindowExists() { return static_cast<bool>(host_.FindWindowA(title_)); }
 
+bool GameLink::GameWindowMapped() {
+  WindowHandle window = host_.FindWindowA(title_);
+  return window && !host_.IsIconic(window);
+}
+
+bool GameLink::Able(WindowHandle window) {
+  return window && !host_.IsIconic(window) && host_.GetForegroundWindow() == window;
+}
+
+bool GameLink::GameCanTakeKeys() { return Able(host_.FindWindowA(title_)); }
+
 bool GameLink::RaiseGameWindow() {
   WindowHandle window = host_.FindWindowA(title_);
   if (!window) return false;
-  return host_.BringWindowToTop(window);
+  bool raised = host_.BringWindowToTop(window);
+  raise_spent_ = !Able(window);
+  return raised;
 }
 
 void GameLink::SendKeyDown(int virtual_key) {
   if (closed_ || virtual_key < 0 || virtual_key > 255) return;
-  if (!GameWindowExists()) return;
+  WindowHandle window = host_.FindWindowA(title_);
+  if (!window) return;
+  if (!Able(window)) {
+    // One raise per spell of the game being unable; a user who keeps the
+    // focus elsewhere is not fought key after key.
+    if (raise_spent_) return;
+    host_.BringWindowToTop(window);
+    raise_spent_ = !Able(window);
+    if (raise_spent_) return;
+  }
+  raise_spent_ = false;
   held_.set(static_cast<size_t>(virtual_key));
   host_.KeybdEvent(static_cast<std::uint8_t>(virtual_key), false);
 }

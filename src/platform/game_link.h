@@ -16,12 +16,19 @@ class GameLink {
 
   const std::string& title() const { return title_; }
   bool GameWindowExists();
+  // The game window exists and is mapped (not minimized).
+  bool GameWindowMapped();
+  // The game window exists, is mapped and has the keyboard focus.
+  bool GameCanTakeKeys();
   // FindWindowA + BringWindowToTop; the result is for callers that care.
   bool RaiseGameWindow();
 
-  // A key-down goes out only while the game window exists (checked at the
-  // key-down), so a script never types into another program; a key-up of
-  // a key we hold always goes out. After Close no key-down goes out.
+  // A key-down goes out only while the game window can take it: it exists,
+  // is mapped and has the focus. When it cannot, the game is raised once
+  // and the key goes out if that made it able; else the key-down is
+  // dropped, and so are the next ones without another raise until the
+  // game has been seen able again or RaiseGameWindow is called. A key-up of a key we hold
+  // always goes out. After Close no key-down goes out.
   void SendKeyDown(int virtual_key);
   void SendKeyUp(int virtual_key);
   bool Holding(int virtual_key) const;
@@ -33,13 +40,17 @@ class GameLink {
   bool closed() const { return closed_; }
 
   std::int16_t GetAsyncKeyState(int virtual_key) { return host_.GetAsyncKeyState(virtual_key); }
+  int KeyPressCount(int virtual_key) { return host_.KeyPressCount(virtual_key); }
   std::uint32_t GetPixel(int x, int y) { return host_.GetPixel(x, y); }
 
  private:
+  bool Able(WindowHandle window);
+
   Host& host_;
   std::string title_;
   std::bitset<256> held_;
   bool closed_ = false;
+  bool raise_spent_ = false;  // a raise left the game unable to take keys
 };
 
 }  // namespace quillor::platform

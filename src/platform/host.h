@@ -122,11 +122,20 @@ class Host {
   // The top-level window of another program whose title is exactly
   // `title` (FindWindowA); a null handle when there is none.
   virtual WindowHandle FindWindowA(std::string_view title) = 0;
-  // Raises the window and gives it the keyboard focus, so the keys that
-  // follow reach it; false when it is gone or the system refused.
+  // Raises the window, restores it when minimized and gives it the
+  // keyboard focus, so the keys that follow reach it. Returns once it has
+  // the focus or after a short moment (about 100 ms at most) in which it
+  // did not get it; false when it is gone or the system refused.
   virtual bool BringWindowToTop(WindowHandle window) = 0;
   // Whether the handle still names an existing window.
   virtual bool IsWindow(WindowHandle window) = 0;
+  // True while the window exists but cannot be seen: minimized, or not
+  // mapped on the screen. False for a window that does not exist.
+  virtual bool IsIconic(WindowHandle window) = 0;
+  // The top-level window that has the keyboard focus now; a null handle
+  // when no window of another program has it. Compares equal to the
+  // handle FindWindowA gives for that window.
+  virtual WindowHandle GetForegroundWindow() = 0;
   // Injects one key event system-wide, as keybd_event with scan code 0:
   // it goes to whichever window has the focus. Codes the host cannot
   // type are dropped.
@@ -136,6 +145,12 @@ class Host {
   // than the gap between two asks still shows); 0 for an unknown code.
   // Keys of every program count, our own injected ones included.
   virtual std::int16_t GetAsyncKeyState(int virtual_key) = 0;
+  // Presses of the key (up to down; auto-repeat is no press) since the
+  // previous ask of this call for that key, ours and the user's alike.
+  // This default tells only none from some; a host that sees every press
+  // counts them all. Ask it before GetAsyncKeyState, whose bit 0 it may
+  // take.
+  virtual int KeyPressCount(int virtual_key) { return (GetAsyncKeyState(virtual_key) & 1) != 0 ? 1 : 0; }
   // Colour of a screen pixel as GetPixel reads it from the screen's
   // device context: COLORREF, red in the low byte; kInvalidColor off the
   // screen or when it cannot be read.

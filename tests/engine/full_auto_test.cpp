@@ -314,5 +314,25 @@ TEST(FullAuto, StopsWithTheModeAndPressesNothingAtOtherOrders) {
   EXPECT_EQ(m.f.Round, 0);
 }
 
+TEST(FullAuto, AMinimizedGameIsNotSampledAndGetsNoPress) {
+  // The desktop behind a minimized game reads black on both points, as
+  // the game's black screen between rounds does.
+  Match m("1432");
+  m.Round(2, 0, 0, true);
+  m.app.RunUntil(T - 100);
+  const std::string left = m.f.LeftSample;
+  m.app.host.MinimizeGame(T - 50);
+  m.Screen(T, K, K);
+  m.app.RunUntil(T + 1000);
+  EXPECT_EQ(m.Presses(), 0);
+  EXPECT_EQ(m.f.LeftSample, left);
+  EXPECT_TRUE(InStep(m.app, "1432"));
+  // Back on the screen, the black screen is the game's and is acted on.
+  m.app.host.RestoreGame(T + 1000);
+  m.app.RunUntil(T + 2000);
+  EXPECT_EQ(m.Presses(), 3);
+  EXPECT_TRUE(InStep(m.app, "2431"));
+}
+
 }  // namespace
 }  // namespace quillor::engine

@@ -91,8 +91,14 @@ platform::WindowHandle SimHost::FindWindowA(std::string_view title) {
 bool SimHost::BringWindowToTop(platform::WindowHandle window) {
   if (!IsWindow(window)) return false;
   ++raise_count_;
+  if (!raise_obeyed_) return true;
   focus_ = window.value;
+  if (window.value == kGameWindow) game_minimized_ = false;
   return true;
+}
+
+bool SimHost::IsIconic(platform::WindowHandle window) {
+  return window.value == kGameWindow && game_open_ && game_minimized_;
 }
 
 bool SimHost::IsWindow(platform::WindowHandle window) {
@@ -102,10 +108,11 @@ bool SimHost::IsWindow(platform::WindowHandle window) {
 void SimHost::KeyEvent(int key, bool up, bool injected) {
   const auto k = static_cast<size_t>(key & 0xFF);
   if (!up) pressed_since_ask_[k] = true;
+  if (!up && !key_down_[k]) ++presses_since_count_[k];
   key_down_[k] = !up;
   if (injected) injected_down_[k] = !up;
   key_log_.push_back({now_, key, up, injected, focus_});
-  if (focus_ == kGameWindow && game_open_) emulator_.Receive(now_, key, up);
+  if (focus_ == kGameWindow && game_open_ && !game_minimized_) emulator_.Receive(now_, key, up);
 }
 
 void SimHost::KeybdEvent(std::uint8_t virtual_key, bool key_up) { KeyEvent(virtual_key, key_up, true); }
@@ -115,6 +122,13 @@ std::int16_t SimHost::GetAsyncKeyState(int virtual_key) {
   const int state = (key_down_[k] ? 0x8000 : 0) | (pressed_since_ask_[k] ? 1 : 0);
   pressed_since_ask_[k] = false;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(state));
+}
+
+int SimHost::KeyPressCount(int virtual_key) {
+  const auto k = static_cast<size_t>(virtual_key & 0xFF);
+  const int count = presses_since_count_[k];
+  presses_since_count_[k] = 0;
+  return count;
 }
 
 std::uint32_t SimHost::GetPixel(int x, int y) {
@@ -136,6 +150,10 @@ bool SimHost::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> w
 
 void SimHost::At(Millis time, std::function<void()> action) {
   world_.emplace(std::make_pair(time, seq_++), std::move(action));
+}
+
+void SimHost::Stall(Millis time, Millis length) {
+  At(time, [this, time, length] { Advance(time + length); });
 }
 
 void SimHost::Input(Millis time, InputEvent event) { input_.emplace(std::make_pair(time, seq_++), std::move(event)); }
@@ -199,6 +217,7 @@ void SimHost::OpenGame(Millis time) {
 void SimHost::CloseGame(Millis time) {
   At(time, [this] {
     game_open_ = false;
+    game_minimized_ = false;
     if (focus_ == kGameWindow) focus_ = 0;
     emulator_.set_order(std::string(platform::SwapOrderRing[0]));  // the next run of the game starts afresh
   });
@@ -206,6 +225,22 @@ void SimHost::CloseGame(Millis time) {
 
 void SimHost::FocusDecoy(Millis time) {
   At(time, [this] { focus_ = kDecoyWindow; });
+}
+
+void SimHost::MinimizeGame(Millis time) {
+  At(time, [this] {
+    if (!game_open_) return;
+    game_minimized_ = true;
+    focus_ = kDecoyWindow;
+  });
+}
+
+void SimHost::RestoreGame(Millis time) {
+  At(time, [this] {
+    if (!game_open_) return;
+    game_minimized_ = false;
+    focus_ = kGameWindow;
+  });
 }
 
 void SimHost::SetPixel(Millis time, int x, int y, std::uint32_t color) {

@@ -42,8 +42,11 @@ class SimHost : public platform::Host {
   platform::WindowHandle FindWindowA(std::string_view title) override;
   bool BringWindowToTop(platform::WindowHandle window) override;
   bool IsWindow(platform::WindowHandle window) override;
+  bool IsIconic(platform::WindowHandle window) override;
+  platform::WindowHandle GetForegroundWindow() override { return {focus_}; }
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
+  int KeyPressCount(int virtual_key) override;
   std::uint32_t GetPixel(int x, int y) override;
   bool PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) override;
 
@@ -52,6 +55,9 @@ class SimHost : public platform::Host {
   // running then).
   void At(Millis time, std::function<void()> action);
   void Input(Millis time, platform::InputEvent event);
+  // The program hangs for `length` ms from `time` (a slow load, a slow
+  // paste): the world goes on, but no timer of ours ticks meanwhile.
+  void Stall(Millis time, Millis length);
   void MouseMove(Millis time, int x, int y, int buttons = 0);
   void MouseDown(Millis time, int x, int y, int button = platform::kLeftButton, int shift = 0);
   void MouseUp(Millis time, int x, int y, int button = platform::kLeftButton, int shift = 0);
@@ -67,7 +73,15 @@ class SimHost : public platform::Host {
   void OpenGame(Millis time);
   void CloseGame(Millis time);
   void FocusDecoy(Millis time);
+  // The game minimized: it takes no key and the decoy gets the focus.
+  void MinimizeGame(Millis time);
+  void RestoreGame(Millis time);
+  // Whether a raise gives the window the focus (and restores a minimized
+  // game); a refused raise changes nothing, as a window manager that
+  // keeps the focus where the user put it.
+  void set_raise_obeyed(bool obeyed) { raise_obeyed_ = obeyed; }
   bool game_open() const { return game_open_; }
+  bool game_minimized() const { return game_minimized_; }
   SimEmulator& emulator() { return emulator_; }
   std::uint64_t focus() const { return focus_; }
   void SetPixel(Millis time, int x, int y, std::uint32_t color);
@@ -120,9 +134,12 @@ class SimHost : public platform::Host {
 
   SimEmulator emulator_;
   bool game_open_ = false;
+  bool game_minimized_ = false;
+  bool raise_obeyed_ = true;
   std::uint64_t focus_ = 0;
   std::vector<bool> key_down_ = std::vector<bool>(256, false);
   std::vector<bool> pressed_since_ask_ = std::vector<bool>(256, false);
+  std::vector<int> presses_since_count_ = std::vector<int>(256, 0);
   std::vector<bool> injected_down_ = std::vector<bool>(256, false);
   std::map<std::pair<int, int>, std::uint32_t> pixels_;
   std::vector<KeyRecord> key_log_;

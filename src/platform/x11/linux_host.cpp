@@ -78,6 +78,14 @@ bool LinuxHost::BringWindowToTop(WindowHandle window) {
 
 bool LinuxHost::IsWindow(WindowHandle window) { return link_.WindowExists(static_cast<x11::XWindow>(window.value)); }
 
+bool LinuxHost::IsIconic(WindowHandle window) {
+  return link_.WindowIconic(static_cast<x11::XWindow>(window.value));
+}
+
+WindowHandle LinuxHost::GetForegroundWindow() {
+  return WindowHandle{link_.FocusedWindow()};
+}
+
 void LinuxHost::KeybdEvent(std::uint8_t virtual_key, bool key_up) { link_.KeyEvent(virtual_key, key_up); }
 
 std::int16_t LinuxHost::GetAsyncKeyState(int virtual_key) {

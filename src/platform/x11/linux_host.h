@@ -44,6 +44,8 @@ class LinuxHost : public Host {
   WindowHandle FindWindowA(std::string_view title) override;
   bool BringWindowToTop(WindowHandle window) override;
   bool IsWindow(WindowHandle window) override;
+  bool IsIconic(WindowHandle window) override;
+  WindowHandle GetForegroundWindow() override;
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
   std::uint32_t GetPixel(int x, int y) override;

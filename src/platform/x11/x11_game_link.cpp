@@ -69,6 +69,26 @@ XWindow X11GameLink::FindWindow(std::string_view title) {
 
 bool X11GameLink::WindowExists(XWindow window) { return display_ != nullptr && search_->Exists(window); }
 
+bool X11GameLink::WindowIconic(XWindow window) {
+  if (display_ == nullptr || window == 0) return false;
+  XErrorTrap trap(display_);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display_, window, &attributes) == 0 || trap.Failed()) return false;
+  return attributes.map_state != IsViewable;
+}
+
+XWindow X11GameLink::FocusedWindow() {
+  if (display_ == nullptr) return 0;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  if (focus == None || focus == PointerRoot) return 0;
+  Window top = search_->TopLevel(focus);
+  Window game = search_->last_found();
+  if (game != 0 && top != 0 && search_->TopLevel(game) == top) return game;
+  return top;
+}
+
 bool X11GameLink::WindowManagerRuns() {
   Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
   Atom type = None;

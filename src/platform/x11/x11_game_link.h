@@ -34,6 +34,11 @@ class X11GameLink {
   XWindow FindWindow(std::string_view title);
   bool RaiseWindow(XWindow window);
   bool WindowExists(XWindow window);
+  // The window is not viewable (unmapped, iconified) but exists.
+  bool WindowIconic(XWindow window);
+  // The top-level window that has the input focus; the window FindWindow
+  // last found when the focus lies in the top-level window holding it.
+  XWindow FocusedWindow();
   void KeyEvent(int virtual_key, bool key_up);
   // 0x8000 when down now, | 1 when pressed since the previous ask.
   std::uint16_t KeyState(int virtual_key);

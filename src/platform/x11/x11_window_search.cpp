@@ -47,6 +47,22 @@ bool WindowSearch::Exists(Window window) {
   return XGetWindowAttributes(display_, window, &attributes) != 0 && !trap.Failed();
 }
 
+Window WindowSearch::TopLevel(Window window) {
+  XErrorTrap trap(display_);
+  Window root = DefaultRootWindow(display_);
+  while (window != 0 && window != root) {
+    Window up_root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, window, &up_root, &up, &children, &count) == 0) return 0;
+    if (children != nullptr) XFree(children);
+    if (up == root) return window;
+    window = up;
+  }
+  return 0;
+}
+
 Window WindowSearch::Search(Window parent, std::string_view title, int depth) {
   Window root = 0;
   Window up = 0;

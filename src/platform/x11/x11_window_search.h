@@ -17,9 +17,13 @@ class WindowSearch {
   // its descendants a few levels down (window managers put the program's
   // window inside a frame). 0 when none has it.
   Window Find(std::string_view title);
+  Window last_found() const { return last_found_; }
   // The window still exists.
   bool Exists(Window window);
   bool HasTitle(Window window, std::string_view title);
+  // The child of the root that holds `window` (itself when it is one); 0
+  // when it no longer exists.
+  Window TopLevel(Window window);
 
  private:
   Window Search(Window parent, std::string_view title, int depth);

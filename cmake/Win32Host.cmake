@@ -2,7 +2,7 @@
 # imports system DLLs only, with the icon and version information of
 # src/app/quillor.rc.
 file(GLOB QUILLOR_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
-add_library(quillor_win32 STATIC ${QUILLOR_WIN32_SOURCES} src/platform/x11/wav_image.cpp)
+add_library(quillor_win32 STATIC ${QUILLOR_WIN32_SOURCES})
 target_link_libraries(quillor_win32 PUBLIC quillor_platform user32 gdi32 winmm)
 # No min/max macros from windows.h; its Unicode names are spelled out.
 target_compile_definitions(quillor_win32 PRIVATE NOMINMAX WIN32_LEAN_AND_MEAN)

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/x11/wav_image.h"
+#include "platform/wav_image.h"
 
 namespace quillor::platform::win32 {
 namespace {
@@ -29,19 +29,15 @@ bool Win32Sound::Playing() {
 
 bool Win32Sound::Play(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
   if (!wav) return false;
-  std::optional<x11::WavPcm> pcm = x11::ParseWav(*wav);
-  if (!pcm || pcm->samples.empty() || pcm->sample_rate <= 0 || pcm->channels <= 0) return false;
+  std::optional<WavPcm> pcm = ParseWav(*wav);
+  if (!pcm || pcm->samples.empty()) return false;
   if (Playing() || waveOutGetNumDevs() == 0) return false;
-  const auto frame_bytes = static_cast<Millis>(pcm->channels) * (pcm->bits_per_sample / 8);
-  if (frame_bytes <= 0) return false;
-  const Millis frames = static_cast<Millis>(pcm->samples.size()) / frame_bytes;
-  const Millis length_ms = frames * 1000 / pcm->sample_rate;
   // SND_NOSTOP: a sound already playing (ours or not) is not cut off.
   if (!PlaySoundA(reinterpret_cast<LPCSTR>(wav->data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT | SND_NOSTOP)) {
     return false;
   }
   playing_ = std::move(wav);
-  ends_ = now_() + length_ms + kEndMarginMs;
+  ends_ = now_() + PlayingTimeMs(*pcm) + kEndMarginMs;
   return true;
 }
 

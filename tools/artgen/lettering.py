@@ -10,7 +10,6 @@ from PIL import Image, ImageDraw
 import common as c
 
 INK = 120  # coverage above which a pixel counts as ink
-WORD_GAP = 2  # blank columns between two words
 DOTTED = "ij"
 
 
@@ -27,8 +26,9 @@ class Lettering:
     """One face at one pixel size. Rows are counted in a cell of
     `height` rows whose baseline lies at row `baseline`."""
 
-    def __init__(self, size, make_font=c.heavy):
+    def __init__(self, size, make_font=c.heavy, word_gap=3):
         self.font = make_font(size)
+        self.word_gap = word_gap  # blank columns between two words
         ascent, descent = self.font.getmetrics()
         self.pad = 2
         self.baseline = ascent + self.pad
@@ -79,8 +79,8 @@ class Lettering:
                 space = right is not None
                 continue
             g, offset, first, last, advance = self.glyph(ch)
-            if space:  # a word starts WORD_GAP blank columns after the last one
-                pen = box_right + WORD_GAP + 1 - offset
+            if space:  # a word starts word_gap blank columns after the last one
+                pen = box_right + self.word_gap + 1 - offset
                 right, space = None, False
             x = pen + offset
             if right is not None:

@@ -36,18 +36,21 @@ def _splits(text):
     return [[" ".join(words[:i]), " ".join(words[i:])] for i in range(1, len(words))]
 
 
+def _faces(sizes):
+    """Each size with wide word gaps, then with narrow ones."""
+    return [Lettering(s, word_gap=g) for s in sizes for g in (3, 2)]
+
+
 def _lines(text, width, one_line_sizes, two_line_sizes):
     """The largest lettering that holds the text on one line, else on two
     lines, as many words on the top one as fit. A '|' in the text forces
     the break there."""
     if "|" not in text:
-        for s in one_line_sizes:
-            face = Lettering(s)
+        for face in _faces(one_line_sizes):
             if face.width(text) <= width:
                 return face, [text]
     choices = [[part.strip() for part in text.split("|")]] if "|" in text else _splits(text)
-    for s in two_line_sizes:
-        face = Lettering(s)
+    for face in _faces(two_line_sizes):
         fitting = [ls for ls in choices if max(map(face.width, ls)) <= width]
         if fitting:
             return face, fitting[-1]  # the most words on the top line

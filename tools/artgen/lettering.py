@@ -104,7 +104,7 @@ class Lettering:
 
     def draw(self, mask, text, x, cap_top):
         """Draws a line into the L image `mask`, its capitals' top at row
-        `cap_top` and its left ink column at `x`."""
+        `cap_top` and its leftmost column at `x`."""
         a = self.line(text)
         src = Image.fromarray(a)
         dest = Image.new("L", mask.size, 0)

@@ -5,11 +5,9 @@
 namespace quillor::engine {
 
 namespace {
-constexpr struct {
-  int ms;
-  Tmr timer;
-} kWaits[] = {{50, tmrSleep50},     {500, tmrSleep500},   {1000, tmrSleep1000}, {1250, tmrSleep1250},
-              {1500, tmrSleep1500}, {1750, tmrSleep1750}, {2000, tmrSleep2000}, {2500, tmrSleep2500}};
+// Every wait timer, each ended by its own Timer event.
+constexpr Tmr kWaitTimers[] = {tmrSleep50,   tmrSleep500,  tmrSleep1000, tmrSleep1250,
+                               tmrSleep1500, tmrSleep1750, tmrSleep2000, tmrSleep2500};
 }  // namespace
 
 void SendKeyDown(Form1& form, int key) { form.link.SendKeyDown(key); }
@@ -33,15 +31,12 @@ void Sleep1750(Form1& form) { form.ui.WaitOn(tmrSleep1750); }
 void Sleep2000(Form1& form) { form.ui.WaitOn(tmrSleep2000); }
 void Sleep2500(Form1& form) { form.ui.WaitOn(tmrSleep2500); }
 
-void SleepFor(Form1& form, int ms) {
-  for (const auto& w : kWaits) {
-    if (w.ms == ms) form.ui.WaitOn(w.timer);
-  }
+void SleepFor(Form1& form, Wait wait) {
+  if (wait.ms() > 0) form.ui.WaitOn(wait.timer());
 }
 
 void InstallWaits(Form1& form) {
-  for (const auto& w : kWaits) {
-    const Tmr timer = w.timer;
+  for (const Tmr timer : kWaitTimers) {
     form.ui.OnTimer(timer, [&form, timer] { form.ui.DisableTimer(timer); });
   }
 }

@@ -2,6 +2,7 @@
 // script of the system uses.
 #pragma once
 
+#include "engine/wait.h"
 #include "platform/virtual_key_codes.h"
 #include "window/controls.h"
 
@@ -28,8 +29,8 @@ void Sleep1500(Form1& form);
 void Sleep1750(Form1& form);
 void Sleep2000(Form1& form);
 void Sleep2500(Form1& form);
-// The wait of the given length (one of the eight above).
-void SleepFor(Form1& form, int ms);
+// The wait of the given length; kNoWait returns at once.
+void SleepFor(Form1& form, Wait wait);
 
 // Wires the wait timers' Timer events.
 void InstallWaits(Form1& form);

@@ -38,8 +38,7 @@ void ReturnStep(Form1& form, ReturnWait which) {
   for (const ReturnRow& row : kReturnTable) {
     if (!ReadsAs(form.SavedSwapOrder, row.order)) continue;
     ran = true;
-    const int wait = which == ReturnWait::kNormal ? row.wait_ms : which == ReturnWait::kFast ? row.fast_wait_ms : 0;
-    if (wait > 0) SleepFor(form, wait);
+    SleepFor(form, which == ReturnWait::kNormal ? row.wait_ms : which == ReturnWait::kFast ? row.fast_wait_ms : kNoWait);
     TapF5(form, form.True2on2Enabled ? row.team_taps : row.taps, /*clear_before_last=*/true);
   }
   if (!ran) form.ScriptRunning = false;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/wait.h"
+
 namespace quillor {
 class Form1;
 namespace engine {
@@ -12,8 +14,8 @@ struct ReturnRow {
   int order;        // the saved order, as a number
   int taps;         // F5 taps with the team mode off
   int team_taps;    // F5 taps while the true 2 on 2 mode is on
-  int wait_ms;      // return wait of RestoreSwapOrder (0: none)
-  int fast_wait_ms; // return wait of RestoreSwapOrderFast (0: none)
+  Wait wait_ms;       // return wait of RestoreSwapOrder (0: none)
+  Wait fast_wait_ms;  // return wait of RestoreSwapOrderFast (0: none)
 };
 const std::array<ReturnRow, 13>& ReturnTable();
 

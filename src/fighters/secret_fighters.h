@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/wait.h"
 #include "platform/virtual_key_codes.h"
 #include "window/controls.h"
 #include "window/form1.h"
@@ -17,7 +18,7 @@ inline constexpr std::array<int, 5> kUnlockKeyOrder = {platform::kVk1, platform:
                                                        platform::kVk2};
 // Player 1's button 6, held alone after the second side.
 inline constexpr int kButton6Key = platform::kVk6;
-inline constexpr int kButton6HoldMs = 2000;
+inline constexpr engine::Wait kButton6Hold = 2000;
 
 struct SecretFighter {
   const char* name;

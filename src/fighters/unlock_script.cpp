@@ -11,7 +11,7 @@ namespace quillor::fighters {
 namespace {
 
 // The unlock scripts settle 50 ms after the pre-rotation's last F5 key-up.
-constexpr int kUnlockSettleMs = 50;
+constexpr engine::Wait kUnlockSettle = 50;
 
 void TypeSide(Form1& form, const std::array<int, 5>& presses) {
   kodes::TypeSideScript(form, kUnlockKeyOrder, kodes::SideScript{{presses.begin(), presses.end()}, 50});
@@ -27,12 +27,12 @@ void RunUnlockScript(Form1& form, const SecretFighter& fighter) {
   engine::RaiseGameWindow(form);
   form.SavedSwapOrder = form.SwapOrder;
   form.ScriptRunning = true;
-  kodes::PreRotation(form, kUnlockSettleMs);
+  kodes::PreRotation(form, kUnlockSettle);
   TypeSide(form, fighter.p1_presses);
   kodes::HandOver(form);
   TypeSide(form, fighter.p2_presses);
   engine::SendKeyDown(form, kButton6Key);
-  engine::Sleep2000(form);
+  engine::SleepFor(form, kButton6Hold);
   engine::SendKeyUp(form, kButton6Key);
   engine::Sleep50(form);
   engine::ReturnTaps(form);

@@ -17,7 +17,7 @@ inline constexpr std::array<int, 3> kKodeKeyOrder = {platform::kVk4, platform::k
 // All counts 0: the side is absent (no chord, no end wait).
 struct KodeSide {
   std::array<int, 3> Presses{};
-  int EndWait = 50;
+  engine::Wait EndWait = 50;
 
   SideScript ToSideScript() const { return {{Presses.begin(), Presses.end()}, EndWait}; }
 };

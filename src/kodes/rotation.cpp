@@ -31,7 +31,7 @@ constexpr std::array<RotationRow, 13> kRotation = {{
 
 const std::array<RotationRow, 13>& RotationTable() { return kRotation; }
 
-void PreRotation(Form1& form, std::optional<int> settle_ms) {
+void PreRotation(Form1& form, std::optional<engine::Wait> settle_ms) {
   for (const RotationRow& row : kRotation) {
     if (!engine::ReadsAs(form.SavedSwapOrder, row.order)) continue;
     for (int i = 0; i < row.pre_taps; ++i) {

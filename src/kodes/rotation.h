@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/wait.h"
+
 namespace quillor {
 class Form1;
 namespace kodes {
@@ -12,7 +14,7 @@ namespace kodes {
 struct RotationRow {
   int order;          // saved order, as a number
   int pre_taps;       // F5 taps that bring player 1 to the left side
-  int settle_ms;      // the kode scripts' settle wait after them
+  engine::Wait settle_ms;  // the kode scripts' settle wait after them
   int handover_taps;  // F5 taps that bring player 1 to the right side
 };
 const std::array<RotationRow, 13>& RotationTable();
@@ -22,7 +24,7 @@ const std::array<RotationRow, 13>& RotationTable();
 // runs none.
 // Pre-rotation: per tap 50 ms, F5 down, 50 ms, F5 up; then the settle wait,
 // the row's or `settle_ms` when given.
-void PreRotation(Form1& form, std::optional<int> settle_ms = std::nullopt);
+void PreRotation(Form1& form, std::optional<engine::Wait> settle_ms = std::nullopt);
 // Hand-over: per tap F5 down, 50 ms, F5 up, 50 ms.
 void HandOver(Form1& form);
 

@@ -6,11 +6,11 @@
 
 namespace quillor::kodes {
 
-void TypeChord(Form1& form, std::span<const int> keys, int wait_after_ms) {
+void TypeChord(Form1& form, std::span<const int> keys, engine::Wait wait_after) {
   for (int key : keys) engine::SendKeyDown(form, key);
   engine::Sleep50(form);
   for (int key : keys) engine::SendKeyUp(form, key);
-  engine::SleepFor(form, wait_after_ms);
+  engine::SleepFor(form, wait_after);
 }
 
 void TypeSideScript(Form1& form, std::span<const int> key_order, const SideScript& side) {
@@ -25,7 +25,7 @@ void TypeSideScript(Form1& form, std::span<const int> key_order, const SideScrip
     for (size_t k = 0; k < n; ++k) {
       if (side.Presses[k] >= i) keys.push_back(key_order[k]);
     }
-    TypeChord(form, keys, i < chords ? 50 : side.EndWait);
+    TypeChord(form, keys, i < chords ? engine::Wait(50) : side.EndWait);
   }
 }
 

@@ -21,36 +21,60 @@ constexpr std::int64_t kBlack = 0;
 constexpr std::int64_t kPaleGrey = 15790320;  // no left loss is counted on it
 constexpr int kAny = -1;
 
-// Step 5: a side's loss count goes from `from` to `from` + 1.
+// A loss seen on a side moves its count from `from` to `from` + 1; the
+// second loss counts only while the other side has lost fewer than two.
 constexpr struct {
   bool right;
   int from;
   bool other_below_two;
-} kLossRules[] = {{true, 0, false}, {false, 0, false}, {true, 1, true}, {false, 1, true}};
+} kLossRules[] = {
+    {.right = true, .from = 0, .other_below_two = false},
+    {.right = false, .from = 0, .other_below_two = false},
+    {.right = true, .from = 1, .other_below_two = true},
+    {.right = false, .from = 1, .other_below_two = true},
+};
 
-// Step 10: side swaps, by order, loss counts and round.
+// Side swaps after a counted loss, by order, loss counts and round: the
+// losing side passes to the other member of its team (in rounds 1 and 3
+// from players 1 and 3 to 2 and 4, in round 2 back).
 constexpr struct {
   int order, p1_lost, p2_lost, round, presses;
 } kSideSwaps[] = {
-    {1324, 0, 1, 1, 1},  {1324, 0, 1, 3, 1},  {1432, kAny, 1, 2, 12}, {2314, 1, 1, 1, 1},
-    {2314, 1, 1, 3, 1},  {2431, 0, 1, 2, 12}, {1324, 1, 0, 1, 3},     {1324, 1, 0, 3, 3},
-    {2314, 1, 1, 2, 10}, {1432, 1, 1, 1, 3},  {1432, 1, 1, 3, 3},     {2431, 1, 0, 2, 10},
+    {.order = 1324, .p1_lost = 0, .p2_lost = 1, .round = 1, .presses = 1},
+    {.order = 1324, .p1_lost = 0, .p2_lost = 1, .round = 3, .presses = 1},
+    {.order = 1432, .p1_lost = kAny, .p2_lost = 1, .round = 2, .presses = 12},
+    {.order = 2314, .p1_lost = 1, .p2_lost = 1, .round = 1, .presses = 1},
+    {.order = 2314, .p1_lost = 1, .p2_lost = 1, .round = 3, .presses = 1},
+    {.order = 2431, .p1_lost = 0, .p2_lost = 1, .round = 2, .presses = 12},
+    {.order = 1324, .p1_lost = 1, .p2_lost = 0, .round = 1, .presses = 3},
+    {.order = 1324, .p1_lost = 1, .p2_lost = 0, .round = 3, .presses = 3},
+    {.order = 2314, .p1_lost = 1, .p2_lost = 1, .round = 2, .presses = 10},
+    {.order = 1432, .p1_lost = 1, .p2_lost = 1, .round = 1, .presses = 3},
+    {.order = 1432, .p1_lost = 1, .p2_lost = 1, .round = 3, .presses = 3},
+    {.order = 2431, .p1_lost = 1, .p2_lost = 0, .round = 2, .presses = 10},
 };
 
-// Step 11: black-screen swaps, by round and order.
+// Swaps on the black screen between rounds, by round and order: round 2
+// starts with players 2 and 4, round 3 with players 1 and 3.
 constexpr struct {
   int round, order, presses;
-} kBlackScreenSwaps[] = {{2, 1432, 3}, {2, 2314, 1}, {3, 1432, 12}, {3, 2314, 10}};
+} kBlackScreenSwaps[] = {
+    {.round = 2, .order = 1432, .presses = 3},
+    {.round = 2, .order = 2314, .presses = 1},
+    {.round = 3, .order = 1432, .presses = 12},
+    {.round = 3, .order = 2314, .presses = 10},
+};
 
-// Steps 12 and 13: back to the base order from the other team orders.
+// Back to the base order 1324 from the other team orders, on an end
+// screen or on the black screen while idle.
 constexpr struct {
   int order, presses;
-} kReturnsToBase[] = {{1432, 12}, {2314, 10}, {2431, 9}};
+} kReturnsToBase[] = {{.order = 1432, .presses = 12}, {.order = 2314, .presses = 10}, {.order = 2431, .presses = 9}};
 
-// Step 12: the two end screens, as left and right colour.
+// The two end screens of a match, as left and right colour.
 constexpr struct {
   std::int64_t left, right;
-} kEndScreens[] = {{255, 1055521}, {14074560, 4140844}};
+} kEndScreens[] = {{.left = 255, .right = 1055521}, {.left = 14074560, .right = 4140844}};
 
 // A stored sample as a number; -1 (no colour) while none is stored.
 std::int64_t SampleValue(const std::string& text) {
@@ -68,7 +92,8 @@ bool LossSeen(const Form1& form, bool right) {
   return R(form) == kMarker && L(form) != kMarker && L(form) != kBlack && L(form) != kPaleGrey;
 }
 
-// Steps 1 to 9: sample, show, arm, and follow teams, losses and rounds.
+// Samples the two pixels, shows the round variables, arms the swap and
+// loss rules, and follows teams, losses and the start of each round.
 void Observe(Form1& form) {
   form.LeftSample = std::to_string(form.link.GetPixel(kLeftSampleX, kSampleY));
   form.RightSample = std::to_string(form.link.GetPixel(kRightSampleX, kSampleY));
@@ -122,8 +147,9 @@ void Observe(Form1& form) {
 
 bool OrderIs(const Form1& form, int order) { return ReadsAs(form.SwapOrder, order); }
 
-// Steps 10 to 13: the rules that press F5. Each reads the state anew, so
-// it sees what a press before it has done.
+// The rules that press F5: side swaps, black-screen swaps, end-screen and
+// idle returns to the base order. Each reads the state anew, so it sees
+// what a press before it has done.
 void Press(Form1& form) {
   for (const auto& s : kSideSwaps) {
     if (!OrderIs(form, s.order) || (s.p1_lost != kAny && form.P1Lost != s.p1_lost) || form.P2Lost != s.p2_lost ||

@@ -13,24 +13,30 @@ constexpr Ctl kUnchecked[] = {ctl::cmd2unchecked, ctl::cmd3unchecked, ctl::cmd4u
 // What a Click does: if `needs_any` is not 0, only while one of those
 // players is selected; then selects and unselects the given players.
 struct Change {
-  Players needs_any;
-  Players select;
-  Players unselect;
+  Players needs_any = 0;
+  Players select = 0;
+  Players unselect = 0;
 };
 
 struct SwitchRule {
   Ctl picture;
-  Change running;  // while the game runs
-  Change idle;     // while it does not
+  Change running{};  // while the game runs
+  Change idle{};     // while it does not
 };
 
 constexpr SwitchRule kRules[] = {
-    {ctl::cmd2checked, {kPlayer3 | kPlayer4, 0, kPlayer2}, {0, 0, 0}},
-    {ctl::cmd2unchecked, {0, kPlayer2, 0}, {0, 0, 0}},
-    {ctl::cmd3checked, {kPlayer2 | kPlayer4, 0, kPlayer3}, {0, kPlayer2, kPlayer3 | kPlayer4}},
-    {ctl::cmd3unchecked, {0, kPlayer3, 0}, {0, kPlayer3, 0}},
-    {ctl::cmd4checked, {kPlayer2 | kPlayer3, 0, kPlayer4}, {0, 0, kPlayer4}},
-    {ctl::cmd4unchecked, {0, kPlayer3 | kPlayer4, 0}, {0, kPlayer2 | kPlayer3 | kPlayer4, 0}},
+    {.picture = ctl::cmd2checked, .running = {.needs_any = kPlayer3 | kPlayer4, .unselect = kPlayer2}},
+    {.picture = ctl::cmd2unchecked, .running = {.select = kPlayer2}},
+    {.picture = ctl::cmd3checked,
+     .running = {.needs_any = kPlayer2 | kPlayer4, .unselect = kPlayer3},
+     .idle = {.select = kPlayer2, .unselect = kPlayer3 | kPlayer4}},
+    {.picture = ctl::cmd3unchecked, .running = {.select = kPlayer3}, .idle = {.select = kPlayer3}},
+    {.picture = ctl::cmd4checked,
+     .running = {.needs_any = kPlayer2 | kPlayer3, .unselect = kPlayer4},
+     .idle = {.unselect = kPlayer4}},
+    {.picture = ctl::cmd4unchecked,
+     .running = {.select = kPlayer3 | kPlayer4},
+     .idle = {.select = kPlayer2 | kPlayer3 | kPlayer4}},
 };
 
 void Apply(Form1& form, const Change& change) {

@@ -13,20 +13,19 @@ namespace {
 // right side) forward round the ring. While the team mode is on, 2314 and
 // 2431 go to the base order 1324 instead of back to themselves.
 constexpr std::array<ReturnRow, 13> kReturnTable = {{
-    // order taps team wait fast
-    {1234, 6, 6, 1250, 500},
-    {1243, 7, 7, 1250, 500},
-    {1324, 11, 11, 500, 0},
-    {1432, 12, 12, 0, 0},
-    {2143, 10, 10, 0, 0},
-    {2314, 8, 5, 0, 0},
-    {2431, 12, 8, 0, 0},
-    {3124, 3, 3, 1500, 1000},
-    {3214, 11, 11, 0, 0},
-    {3421, 5, 5, 1500, 1000},
-    {4132, 6, 6, 1500, 1000},
-    {4213, 4, 4, 1500, 1000},
-    {4321, 8, 8, 1000, 500},
+    {.order = 1234, .taps = 6, .team_taps = 6, .wait_ms = 1250, .fast_wait_ms = 500},
+    {.order = 1243, .taps = 7, .team_taps = 7, .wait_ms = 1250, .fast_wait_ms = 500},
+    {.order = 1324, .taps = 11, .team_taps = 11, .wait_ms = 500, .fast_wait_ms = 0},
+    {.order = 1432, .taps = 12, .team_taps = 12, .wait_ms = 0, .fast_wait_ms = 0},
+    {.order = 2143, .taps = 10, .team_taps = 10, .wait_ms = 0, .fast_wait_ms = 0},
+    {.order = 2314, .taps = 8, .team_taps = 5, .wait_ms = 0, .fast_wait_ms = 0},
+    {.order = 2431, .taps = 12, .team_taps = 8, .wait_ms = 0, .fast_wait_ms = 0},
+    {.order = 3124, .taps = 3, .team_taps = 3, .wait_ms = 1500, .fast_wait_ms = 1000},
+    {.order = 3214, .taps = 11, .team_taps = 11, .wait_ms = 0, .fast_wait_ms = 0},
+    {.order = 3421, .taps = 5, .team_taps = 5, .wait_ms = 1500, .fast_wait_ms = 1000},
+    {.order = 4132, .taps = 6, .team_taps = 6, .wait_ms = 1500, .fast_wait_ms = 1000},
+    {.order = 4213, .taps = 4, .team_taps = 4, .wait_ms = 1500, .fast_wait_ms = 1000},
+    {.order = 4321, .taps = 8, .team_taps = 8, .wait_ms = 1000, .fast_wait_ms = 500},
 }};
 
 enum class ReturnWait { kNormal, kFast, kNone };
@@ -38,7 +37,10 @@ void ReturnStep(Form1& form, ReturnWait which) {
   for (const ReturnRow& row : kReturnTable) {
     if (!ReadsAs(form.SavedSwapOrder, row.order)) continue;
     ran = true;
-    SleepFor(form, which == ReturnWait::kNormal ? row.wait_ms : which == ReturnWait::kFast ? row.fast_wait_ms : kNoWait);
+    const Wait wait = which == ReturnWait::kNormal ? row.wait_ms
+                      : which == ReturnWait::kFast ? row.fast_wait_ms
+                                                   : kNoWait;
+    SleepFor(form, wait);
     TapF5(form, form.True2on2Enabled ? row.team_taps : row.taps, /*clear_before_last=*/true);
   }
   if (!ran) form.ScriptRunning = false;

@@ -44,8 +44,8 @@ struct WinnerTable {
   std::array<int, 4> orders;   // the orders seating the winner there (0: none)
   // Presses by selection row and order column: 0 none, kByLostFlag.
   std::array<std::array<std::int8_t, 4>, 8> presses;
-  std::array<LostChoice, 4> lost;  // by column, for kByLostFlag cells
-  std::array<TeamEntry, 2> team;
+  std::array<LostChoice, 4> lost{};  // by column, for kByLostFlag cells
+  std::array<TeamEntry, 2> team{};
 };
 
 const std::array<WinnerTable, 8>& WinnerTables();
@@ -55,8 +55,8 @@ struct WinnerEntry {
   int order;
   Players players;
   ModeTest mode;
-  int lost_player;  // 0: no lost flag tested
-  bool lost_value;
+  int lost_player = 0;  // 0: no lost flag tested
+  bool lost_value = false;
   int presses;
 };
 // Ascending saved orders, the team-mode entries last.

@@ -13,19 +13,19 @@ namespace {
 // in the saved order; the hand-over the fewest further taps to player 1 on
 // the right with such a player on the left.
 constexpr std::array<RotationRow, 13> kRotation = {{
-    {1234, 2, 1500, 5},
-    {1243, 1, 1500, 5},
-    {1324, 1, 1500, 1},
-    {1432, 10, 500, 4},
-    {2143, 11, 500, 5},
-    {2314, 11, 500, 7},
-    {2431, 9, 500, 5},
-    {3124, 6, 1000, 4},
-    {3214, 8, 1000, 7},
-    {3421, 4, 1250, 4},
-    {4132, 3, 1500, 4},
-    {4213, 4, 1250, 5},
-    {4321, 1, 1500, 4},
+    {.order = 1234, .pre_taps = 2, .settle_ms = 1500, .handover_taps = 5},
+    {.order = 1243, .pre_taps = 1, .settle_ms = 1500, .handover_taps = 5},
+    {.order = 1324, .pre_taps = 1, .settle_ms = 1500, .handover_taps = 1},
+    {.order = 1432, .pre_taps = 10, .settle_ms = 500, .handover_taps = 4},
+    {.order = 2143, .pre_taps = 11, .settle_ms = 500, .handover_taps = 5},
+    {.order = 2314, .pre_taps = 11, .settle_ms = 500, .handover_taps = 7},
+    {.order = 2431, .pre_taps = 9, .settle_ms = 500, .handover_taps = 5},
+    {.order = 3124, .pre_taps = 6, .settle_ms = 1000, .handover_taps = 4},
+    {.order = 3214, .pre_taps = 8, .settle_ms = 1000, .handover_taps = 7},
+    {.order = 3421, .pre_taps = 4, .settle_ms = 1250, .handover_taps = 4},
+    {.order = 4132, .pre_taps = 3, .settle_ms = 1500, .handover_taps = 4},
+    {.order = 4213, .pre_taps = 4, .settle_ms = 1250, .handover_taps = 5},
+    {.order = 4321, .pre_taps = 1, .settle_ms = 1500, .handover_taps = 4},
 }};
 }  // namespace
 

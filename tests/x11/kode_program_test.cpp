@@ -117,7 +117,9 @@ TEST(KodeProgram, AClickTypesTheKodeIntoTheGameOnBothSides) {
   EXPECT_EQ(replay.order(), "1234");
 
   EXPECT_EQ(program.Stop(), 0);
-  for (int vk : {platform::kVkF5, platform::kVk3, platform::kVk4, platform::kVk5}) EXPECT_EQ(probe.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
+  for (int vk : {platform::kVkF5, platform::kVk3, platform::kVk4, platform::kVk5}) {
+    EXPECT_EQ(probe.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
+  }
 }
 
 }  // namespace

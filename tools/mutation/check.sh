@@ -3,7 +3,7 @@
 # builds it and runs the tests (all but x11), and reports whether at least
 # one test failed. A change that no test notices is a hole in the tests.
 #   tools/mutation/check.sh            every change
-#   tools/mutation/check.sh WORD       only the changes whose name holds WORD
+#   tools/mutation/check.sh REGEX      only the changes whose name matches REGEX
 # Not part of CI: a full run rebuilds the program once per change.
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
@@ -31,7 +31,7 @@ printf '%-48s %s\n' "change" "result"
 missed=0
 while IFS='|' read -r name file expr; do
   [[ -z $name || $name == \#* ]] && continue
-  [[ -n $filter && $name != *"$filter"* ]] && continue
+  [[ -n $filter && ! $name =~ $filter ]] && continue
   git checkout -q -- .
   perl -0pi -e "$expr" "$file"
   if git diff --quiet; then
@@ -43,8 +43,9 @@ while IFS='|' read -r name file expr; do
     printf '%-48s %s\n' "$name" "does not build"
     continue
   fi
+  # The names listed under ctest's "The following tests FAILED:".
   failed=$(ctest --test-dir build/default -LE x11 -j "$jobs" 2>&1 |
-    sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Failed).*/\1/p' || true)
+    awk '/tests FAILED:/ { listed = 1; next } listed && $2 == "-" { print $3 }' || true)
   if [[ -z $failed ]]; then
     printf '%-48s %s\n' "$name" "NOT CAUGHT"
     missed=$((missed + 1))

@@ -40,14 +40,21 @@ Millis Win32Host::Now() {
 }
 
 void Win32Host::WaitForInput(Millis deadline) {
-  if (window_.HasEvents() || win32::ExitGuards::QuitPending()) return;
-  Millis left = deadline - Now();
-  if (left <= 0) return;
   HANDLE quit = static_cast<HANDLE>(win32::ExitGuards::QuitEvent());
   DWORD handles = quit != nullptr ? 1 : 0;
-  // Wakes on any message, new or already seen but left in the queue.
-  MsgWaitForMultipleObjectsEx(handles, quit != nullptr ? &quit : nullptr, static_cast<DWORD>(std::min(left, kMostWaitMs)),
-                              QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  for (;;) {
+    if (window_.HasEvents() || win32::ExitGuards::QuitPending()) return;
+    Millis left = deadline - Now();
+    if (left <= 0) return;
+    // Wakes on any message, new or already seen but left in the queue;
+    // messages that make no input (painting, activation) are handled here
+    // and the wait goes on.
+    DWORD woke = MsgWaitForMultipleObjectsEx(handles, quit != nullptr ? &quit : nullptr,
+                                             static_cast<DWORD>(std::min(left, kMostWaitMs)), QS_ALLINPUT,
+                                             MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_FAILED) return;
+    if (woke == WAIT_OBJECT_0 + handles) window_.Pump();
+  }
 }
 
 bool Win32Host::PollInput(InputEvent& out) {
@@ -67,27 +74,14 @@ void Win32Host::MoveWindow(ScreenPoint top_left) { window_.Move(top_left); }
 ScreenPoint Win32Host::WindowPosition() { return window_.Position(); }
 void Win32Host::DestroyMainWindow() { window_.Destroy(); }
 
-WindowHandle Win32Host::FindWindowA(std::string_view title) {
-  WindowHandle found{link_.FindByTitle(title)};
-  if (found) game_ = found;
-  return found;
-}
+WindowHandle Win32Host::FindWindowA(std::string_view title) { return WindowHandle{link_.FindByTitle(title)}; }
 
 bool Win32Host::BringWindowToTop(WindowHandle window) { return link_.Raise(window.value); }
 bool Win32Host::IsWindow(WindowHandle window) { return link_.Exists(window.value); }
 bool Win32Host::IsIconic(WindowHandle window) { return link_.Iconic(window.value); }
 WindowHandle Win32Host::GetForegroundWindow() { return WindowHandle{link_.Foreground()}; }
 
-bool Win32Host::GameTakesKeys() {
-  return game_ && link_.Exists(game_.value) && !link_.Iconic(game_.value) && link_.Foreground() == game_.value;
-}
-
-void Win32Host::KeybdEvent(std::uint8_t virtual_key, bool key_up) {
-  if (!key_up && !GameTakesKeys()) {
-    if (!game_ || !link_.Raise(game_.value) || !GameTakesKeys()) return;
-  }
-  link_.KeyEvent(virtual_key, key_up);
-}
+void Win32Host::KeybdEvent(std::uint8_t virtual_key, bool key_up) { link_.KeyEvent(virtual_key, key_up); }
 
 std::int16_t Win32Host::GetAsyncKeyState(int virtual_key) {
   return static_cast<std::int16_t>(link_.KeyState(virtual_key));

@@ -41,15 +41,13 @@ class Win32Host : public Host {
   WindowHandle FindWindowA(std::string_view title) override;
   bool BringWindowToTop(WindowHandle window) override;
   bool IsWindow(WindowHandle window) override;
-  bool IsIconic(WindowHandle window);
-  WindowHandle GetForegroundWindow();
-  // A key-down goes out only while the game window last found exists, is
-  // not minimized and is the foreground window; otherwise the game is
-  // raised once and, if it still is not, the key-down is dropped. A
-  // key-up of a key we hold always goes out.
+  bool IsIconic(WindowHandle window) override;
+  WindowHandle GetForegroundWindow() override;
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
-  int KeyPressCount(int virtual_key);
+  // Counted by a low-level keyboard hook; GetAsyncKeyState's bit 0 when
+  // Windows refuses the hook.
+  int KeyPressCount(int virtual_key) override;
   std::uint32_t GetPixel(int x, int y) override;
 
   // --- sound ---
@@ -60,15 +58,12 @@ class Win32Host : public Host {
   bool sound_playing() { return sound_.Playing(); }
 
  private:
-  bool GameTakesKeys();
-
   win32::ExitGuards guards_;
   long long ticks_per_second_ = 1;
   long long epoch_ = 0;
   win32::Win32Window window_;
   win32::Win32GameLink link_;
   win32::Win32Sound sound_;
-  WindowHandle game_;  // the game window last found
 };
 
 }  // namespace quillor::platform

@@ -201,12 +201,27 @@ void Win32Window::Move(ScreenPoint top_left) {
   SetWindowPos(Hwnd(window_), nullptr, top_left.x, top_left.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool Win32Window::Poll(InputEvent& out) {
+namespace {
+
+bool DispatchOne() {
   MSG message;
-  while (events_.empty() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) continue;
+  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (message.message != WM_QUIT) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Win32Window::Pump() {
+  while (DispatchOne()) {
+  }
+}
+
+bool Win32Window::Poll(InputEvent& out) {
+  while (events_.empty() && DispatchOne()) {
   }
   if (events_.empty()) return false;
   out = std::move(events_.front());

@@ -35,6 +35,8 @@ class Win32Window {
 
   // Dispatches the thread's pending messages; then takes one event.
   bool Poll(InputEvent& out);
+  // Dispatches every pending message of the thread.
+  void Pump();
   bool HasEvents() const { return !events_.empty(); }
   // Called while Windows ends the session, before the process may go.
   std::function<void()> on_session_end;

@@ -1,0 +1,147 @@
+#include "win32/fake_game.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+namespace quillor::testing {
+namespace {
+
+std::string TempLogPath() {
+  char folder[MAX_PATH] = {};
+  char path[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  GetTempFileNameA(folder, "fkg", 0, path);
+  return path;
+}
+
+}  // namespace
+
+Child::Child(const std::string& command) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  std::string line = command;
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) return;
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+}
+
+Child::~Child() { Kill(); }
+
+int Child::Wait(int wait_ms) {
+  if (process_ == nullptr) return -1;
+  if (WaitForSingleObject(process_, static_cast<DWORD>(wait_ms)) != WAIT_OBJECT_0) return -1;
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  CloseHandle(process_);
+  process_ = nullptr;
+  return static_cast<int>(code);
+}
+
+void Child::Kill() {
+  if (process_ == nullptr) return;
+  TerminateProcess(process_, 1);
+  WaitForSingleObject(process_, 5000);
+  CloseHandle(process_);
+  process_ = nullptr;
+}
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+int Run(const std::string& command, int wait_ms) {
+  Child child(command);
+  return child.Wait(wait_ms);
+}
+
+bool Eventually(const std::function<bool()>& done, int wait_ms) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  while (std::chrono::steady_clock::now() < until) {
+    if (done()) return true;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+std::vector<int> Downs(const std::vector<KeyMessage>& keys) {
+  std::vector<int> out;
+  for (const KeyMessage& key : keys) {
+    if (key.kind == 'D') out.push_back(key.virtual_key);
+  }
+  return out;
+}
+
+FakeGame::FakeGame(const FakeWindowSpec& design) : log_path_(TempLogPath()) {
+  char rgb[16];
+  std::snprintf(rgb, sizeof rgb, "%06X", static_cast<unsigned>(design.rgb & 0xFFFFFF));
+  std::ostringstream command;
+  command << '"' << ProgramFolder() << "fake_game.exe\" \"" << log_path_ << "\" " << design.x << ' ' << design.y << ' '
+          << design.width << ' ' << design.height << ' ' << rgb;
+  if (!design.title.empty()) command << " \"" << design.title << '"';
+  child_ = new Child(command.str());
+  if (!child_->started()) return;
+  Eventually([&] {
+    ReadLog();
+    return window_ != 0;
+  }, 10000);
+}
+
+FakeGame::~FakeGame() {
+  Close();
+  DeleteFileA(log_path_.c_str());
+}
+
+void FakeGame::Close() {
+  delete child_;
+  child_ = nullptr;
+}
+
+void FakeGame::ReadLog() {
+  FILE* log = std::fopen(log_path_.c_str(), "rb");
+  if (log == nullptr) return;
+  std::fseek(log, read_offset_, SEEK_SET);
+  char buffer[4096];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, log)) > 0) {
+    pending_.append(buffer, got);
+    read_offset_ += static_cast<long>(got);
+  }
+  std::fclose(log);
+  size_t end = 0;
+  while ((end = pending_.find('\n')) != std::string::npos) {
+    std::istringstream line(pending_.substr(0, end));
+    pending_.erase(0, end + 1);
+    char kind = 0;
+    line >> kind;
+    if (kind == 'R') {
+      unsigned long long window = 0;
+      line >> window;
+      window_ = window;
+    } else {
+      KeyMessage key;
+      key.kind = kind;
+      line >> key.virtual_key >> key.micros;
+      keys_.push_back(key);
+    }
+  }
+}
+
+std::vector<KeyMessage> FakeGame::Keys(size_t count, int wait_ms) {
+  Eventually([&] {
+    ReadLog();
+    return keys_.size() >= count;
+  }, wait_ms);
+  return keys_;
+}
+
+}  // namespace quillor::testing

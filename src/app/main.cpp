@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/quillor.h"
 #include "platform/x11/key_watcher.h"
 #include "platform/x11/linux_host.h"
-#include "app/quillor.h"
 
 int main() {
   // Started before any X connection is opened, so it holds none of ours:

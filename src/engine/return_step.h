@@ -11,9 +11,9 @@ class Form1;
 namespace engine {
 
 struct ReturnRow {
-  int order;        // the saved order, as a number
-  int taps;         // F5 taps with the team mode off
-  int team_taps;    // F5 taps while the true 2 on 2 mode is on
+  int order;          // the saved order, as a number
+  int taps;           // F5 taps with the team mode off
+  int team_taps;      // F5 taps while the true 2 on 2 mode is on
   Wait wait_ms;       // return wait of RestoreSwapOrder (0: none)
   Wait fast_wait_ms;  // return wait of RestoreSwapOrderFast (0: none)
 };

@@ -20,13 +20,20 @@ class Wait {
  private:
   static consteval Tmr TimerOf(int ms) {
     switch (ms) {
-      case 0: return kTimerCount;
-      case 50: return tmrSleep50;
-      case 500: return tmrSleep500;
-      case 1000: return tmrSleep1000;
-      case 1250: return tmrSleep1250;
-      case 1500: return tmrSleep1500;
-      case 2000: return tmrSleep2000;
+      case 0:
+        return kTimerCount;
+      case 50:
+        return tmrSleep50;
+      case 500:
+        return tmrSleep500;
+      case 1000:
+        return tmrSleep1000;
+      case 1250:
+        return tmrSleep1250;
+      case 1500:
+        return tmrSleep1500;
+      case 2000:
+        return tmrSleep2000;
     }
     throw "no wait timer of this length";
   }

@@ -22,8 +22,8 @@ inline constexpr engine::Wait kButton6Hold = 2000;
 
 struct SecretFighter {
   const char* name;
-  Ctl normal;       // normal picture of the button
-  Ctl highlighted;  // highlighted picture, takes the Click
+  Ctl normal;                    // normal picture of the button
+  Ctl highlighted;               // highlighted picture, takes the Click
   std::int16_t Form1::*percent;  // 0 emblem .. 100 portrait
   Tmr forward_timer;
   Tmr reverse_timer;

@@ -12,10 +12,10 @@ class Form1;
 namespace kodes {
 
 struct RotationRow {
-  int order;          // saved order, as a number
-  int pre_taps;       // F5 taps that bring player 1 to the left side
+  int order;               // saved order, as a number
+  int pre_taps;            // F5 taps that bring player 1 to the left side
   engine::Wait settle_ms;  // the kode scripts' settle wait after them
-  int handover_taps;  // F5 taps that bring player 1 to the right side
+  int handover_taps;       // F5 taps that bring player 1 to the right side
 };
 const std::array<RotationRow, 13>& RotationTable();
 

@@ -12,7 +12,7 @@ class Form1;
 namespace kodes {
 
 struct SideScript {
-  std::vector<int> Presses;  // one count per key of the key order
+  std::vector<int> Presses;   // one count per key of the key order
   engine::Wait EndWait = 50;  // after the last chord: 50, 500 or 1000 ms
 };
 

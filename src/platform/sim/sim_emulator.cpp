@@ -7,6 +7,8 @@ namespace quillor::sim {
 
 using platform::kVk1;
 using platform::kVk6;
+using platform::kVkF3;
+using platform::kVkF5;
 using platform::SwapOrderRing;
 
 Side SimEmulator::PlayerOneSide() const {
@@ -25,11 +27,11 @@ void SimEmulator::Receive(platform::Millis time, int key, bool key_up) {
     return;
   }
   if (was_down) return;  // the game sees key states, not repeated downs
-  if (key == platform::kVkF3) {  // machine reset: the controls go back to the first order
+  if (key == kVkF3) {    // machine reset: the controls go back to the first order
     order_ = SwapOrderRing[0];
     return;
   }
-  if (key == platform::kVkF5) {
+  if (key == kVkF5) {
     ++f5_presses_;
     const int i = platform::SwapOrderIndex(order_);
     order_ = SwapOrderRing[static_cast<size_t>((i < 0 ? 0 : i + 1) % 13)];

@@ -17,6 +17,6 @@ else()
 endif()
 configure_file(${CMAKE_SOURCE_DIR}/src/app/quillor.rc.in ${CMAKE_BINARY_DIR}/quillor.rc @ONLY)
 add_executable(quillor WIN32 src/app/main_win32.cpp ${CMAKE_BINARY_DIR}/quillor.rc)
-target_link_libraries(quillor PRIVATE quillor_core quillor_win32)
+target_link_libraries(quillor PRIVATE quillor_app quillor_win32)
 # Release builds carry no symbols.
 target_link_options(quillor PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)

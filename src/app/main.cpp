@@ -7,11 +7,14 @@
 #include "app/quillor.h"
 #include "platform/x11/key_watcher.h"
 #include "platform/x11/linux_host.h"
+#include "platform/x11/stray_keys.h"
 
 int main() {
   // Started before any X connection is opened, so it holds none of ours:
   // it lets go of our keys should the program die holding them.
   quillor::platform::x11::KeyWatcher key_watcher;
+  // Keys an earlier run died holding are let go of.
+  quillor::platform::x11::ReleaseStrayKeys();
   // SIGINT, SIGTERM, SIGHUP and SIGQUIT are the host's: they end the
   // program through the window's unload, which releases the keys we hold.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -35,8 +35,9 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-// The child: one window, then a report of every key press.
-[[noreturn]] void RunChild(const FakeWindowSpec& design, int to_parent) {
+}  // namespace
+
+void RunFakeWindow(const FakeWindowSpec& design, int to_parent) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) _exit(2);
   int screen = DefaultScreen(display);
@@ -64,6 +65,8 @@ bool WriteAll(int fd, const void* data, size_t size) {
   }
 }
 
+namespace {
+
 bool ReadWithin(int fd, void* data, size_t size, int wait_ms) {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   char* p = static_cast<char*>(data);
@@ -89,7 +92,7 @@ FakeGame::FakeGame(const FakeWindowSpec& design) {
   child_ = fork();
   if (child_ == 0) {
     close(fds[0]);
-    RunChild(design, fds[1]);
+    RunFakeWindow(design, fds[1]);
   }
   close(fds[1]);
   from_child_ = fds[0];

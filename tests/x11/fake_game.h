@@ -22,6 +22,11 @@ struct FakeWindowSpec {
   std::uint8_t blue = 0;
 };
 
+// The fake window of this process: opens a connection, makes the window,
+// writes its id (8 bytes) to `to_parent`, then writes the keysym of each
+// key press (4 bytes) until the pipe closes.
+[[noreturn]] void RunFakeWindow(const FakeWindowSpec& design, int to_parent);
+
 class FakeGame {
  public:
   // Returns once the window is mapped (or the child failed: see ready()).

@@ -3,7 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 
+#include "platform/virtual_key_codes.h"
 #include "platform/x11/key_repeat.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
@@ -12,7 +14,7 @@ namespace quillor::platform::x11 {
 namespace {
 
 // The virtual keys the game link types.
-constexpr int kTypedKeys[] = {kVkF5, '1', '2', '3', '4', '5', '6'};
+constexpr int kTypedKeys[] = {kVkF5, kVk1, kVk2, kVk3, kVk4, kVk5, kVk6};
 
 bool IsXTestDevice(Display* display, const XIDeviceInfo& device) {
   Atom property = XInternAtom(display, "XTEST Device", True);
@@ -51,8 +53,6 @@ KeySet KeysDown(Display* display, int device_id) {
   return down;
 }
 
-}  // namespace
-
 int ReleaseStrayKeys(Display* display) {
   int opcode = 0;
   int event_base = 0;
@@ -79,6 +79,21 @@ int ReleaseStrayKeys(Display* display) {
     ++released;
   }
   XSync(display, False);
+  return released;
+}
+
+}  // namespace
+
+int ReleaseStrayKeys(const char* display_name) {
+  Display* display = XOpenDisplay(display_name);
+  if (display == nullptr) return 0;
+  int event_base = 0;
+  int error_base = 0;
+  int major = 0;
+  int minor = 0;
+  int released = 0;
+  if (XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) released = ReleaseStrayKeys(display);
+  XCloseDisplay(display);
   return released;
 }
 

@@ -7,11 +7,10 @@
 // one else switches the repeat of these keys one by one.
 #pragma once
 
-#include <X11/Xlib.h>
-
 namespace quillor::platform::x11 {
 
-// The number of keys let go of.
-int ReleaseStrayKeys(Display* display);
+// Through a connection of its own to `display_name` (nullptr: $DISPLAY);
+// the number of keys let go of.
+int ReleaseStrayKeys(const char* display_name = nullptr);
 
 }  // namespace quillor::platform::x11

@@ -7,7 +7,6 @@
 
 #include "platform/host.h"
 #include "platform/x11/key_guard.h"
-#include "platform/x11/stray_keys.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
 #include "platform/x11/x11_window_search.h"
@@ -36,10 +35,7 @@ X11GameLink::X11GameLink(const char* display_name) {
   int major = 0;
   int minor = 0;
   xtest_ = XTestQueryExtension(display_, &event_base, &error_base, &major, &minor) != 0;
-  if (xtest_) {
-    ReleaseStrayKeys(display_);
-    guard_ = std::make_unique<KeyGuard>(display_);
-  }
+  if (xtest_) guard_ = std::make_unique<KeyGuard>(display_);
   int opcode = 0;
   if (XQueryExtension(display_, "XInputExtension", &opcode, &event_base, &error_base)) {
     major = 2;

@@ -22,8 +22,7 @@ class X11GameLink {
  public:
   // Connects to `display_name` (nullptr: $DISPLAY).
   explicit X11GameLink(const char* display_name = nullptr);
-  // Releases every key still held down by us, then disconnects. At start
-  // it lets go of keys an earlier run left down.
+  // Releases every key still held down by us, then disconnects.
   ~X11GameLink();
   X11GameLink(const X11GameLink&) = delete;
   X11GameLink& operator=(const X11GameLink&) = delete;

@@ -1,0 +1,122 @@
+// A key the game link holds acts like a held key of the original
+// platform: the server does not auto-repeat it, and each key's own
+// auto-repeat setting comes back when it is let go of.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/game_window.h"
+#include "platform/x11/linux_host.h"
+#include "x11/fake_game.h"
+#include "x11/keyboard_state.h"
+#include "x11/program.h"
+#include "x11/x_session.h"
+
+namespace quillor::testing {
+namespace {
+
+struct HeldKey {
+  int vk;
+  std::uint32_t keysym;
+};
+
+// F5 and the keys '1' to '6', the keys the program types.
+const HeldKey kTypedKeys[] = {{116, XK_F5}, {49, XK_1}, {50, XK_2}, {51, XK_3}, {52, XK_4}, {53, XK_5}, {54, XK_6}};
+
+class HeldKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUILLOR_SKIP_WITHOUT_DISPLAY();
+    ASSERT_NE(session_.display(), nullptr);
+    kept_ = std::make_unique<KeyRepeatsKept>(session_.display());
+    host_ = std::make_unique<platform::LinuxHost>();
+  }
+  void TearDown() override {
+    host_.reset();
+    kept_.reset();
+  }
+  bool Repeats(std::uint32_t keysym) { return KeyRepeats(display()).test(KeycodeOf(display(), keysym)); }
+  _XDisplay* display() { return session_.display(); }
+
+  XSession session_;
+  std::unique_ptr<KeyRepeatsKept> kept_;
+  std::unique_ptr<platform::LinuxHost> host_;
+};
+
+TEST_F(HeldKeysTest, OnlyTheHeldKeyStopsRepeatingAndOnlyWhileHeld) {
+  for (const HeldKey& key : kTypedKeys) {
+    const KeyBits before = KeyRepeats(display());
+    ASSERT_TRUE(Repeats(key.keysym)) << key.vk;
+    host_->KeybdEvent(static_cast<std::uint8_t>(key.vk), false);
+    KeyBits expected = before;
+    expected.reset(KeycodeOf(display(), key.keysym));
+    EXPECT_EQ(KeyRepeats(display()), expected) << key.vk;
+    host_->KeybdEvent(static_cast<std::uint8_t>(key.vk), true);
+    EXPECT_EQ(KeyRepeats(display()), before) << key.vk;
+  }
+}
+
+TEST_F(HeldKeysTest, EachKeyGetsItsOwnSettingBack) {
+  // The user has '4' not repeat; '5' repeats.
+  SetKeyRepeat(display(), XK_4, false);
+  for (bool release_all : {false, true}) {
+    for (int vk : {52, 53}) host_->KeybdEvent(static_cast<std::uint8_t>(vk), false);
+    EXPECT_FALSE(Repeats(XK_4));
+    EXPECT_FALSE(Repeats(XK_5));
+    if (release_all) {
+      host_.reset();  // the host's end lets go of what it holds
+      host_ = std::make_unique<platform::LinuxHost>();
+    } else {
+      for (int vk : {52, 53}) host_->KeybdEvent(static_cast<std::uint8_t>(vk), true);
+    }
+    EXPECT_FALSE(Repeats(XK_4)) << release_all;
+    EXPECT_TRUE(Repeats(XK_5)) << release_all;
+    EXPECT_TRUE(KeysDown(display()).none()) << release_all;
+  }
+}
+
+TEST_F(HeldKeysTest, ASecondKeyDownOfAHeldKeyKeepsItsSetting) {
+  host_->KeybdEvent(54, false);
+  host_->KeybdEvent(54, false);
+  EXPECT_FALSE(Repeats(XK_6));
+  host_->KeybdEvent(54, true);
+  EXPECT_TRUE(Repeats(XK_6));
+  EXPECT_TRUE(KeysDown(display()).none());
+}
+
+TEST_F(HeldKeysTest, AKeyHeldLongerThanTheRepeatDelayReachesTheGameOnce) {
+  session_.FocusFollowsPointer();
+  FakeGame game({platform::kGameWindowTitle, 0, 0, 100, 100, 0x20, 0x20, 0x20});
+  ASSERT_TRUE(game.ready());
+  session_.MovePointer(50, 50);
+  host_->KeybdEvent(54, false);
+  // The server's repeat starts after 660 ms and comes every 40 ms.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  host_->KeybdEvent(54, true);
+  host_->KeybdEvent(116, false);
+  host_->KeybdEvent(116, true);
+  EXPECT_EQ(game.KeyPresses(3, 2000), (std::vector<std::uint32_t>{XK_6, XK_F5}));
+}
+
+// The unlock script holds '6' for 2000 ms: the game sees one press.
+TEST(HeldKeysProgram, TheUnlocksHoldOf6IsOnePress) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
+  ProgramBesideGame run;
+  ASSERT_TRUE(run.ready());
+  KeyRepeatsKept kept(run.session.display());
+  run.Click(ctl::cmdMileena1);
+
+  // Mileena from "1234": 13 F5 taps, 16 presses on each side, one of '6'.
+  std::vector<std::uint32_t> keys = run.game.KeyPresses(46, 20000);
+  keys = run.game.KeyPresses(47, 500);  // and no more
+  EXPECT_EQ(keys.size(), 46u);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), XK_6), 1);
+  EXPECT_EQ(run.program.Stop(), 0);
+  EXPECT_EQ(KeyRepeats(run.session.display()), kept.before());
+}
+
+}  // namespace
+}  // namespace quillor::testing

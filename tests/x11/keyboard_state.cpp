@@ -1,0 +1,58 @@
+#include "x11/keyboard_state.h"
+
+#include <X11/Xlib.h>
+
+namespace quillor::testing {
+namespace {
+
+KeyBits Bits(const char bytes[32]) {
+  KeyBits bits;
+  for (unsigned code = 0; code < bits.size(); ++code) {
+    bits.set(code, ((static_cast<unsigned char>(bytes[code / 8]) >> (code % 8)) & 1) != 0);
+  }
+  return bits;
+}
+
+void SetRepeatOfCode(Display* display, unsigned code, bool on) {
+  XKeyboardControl control{};
+  control.key = static_cast<int>(code);
+  control.auto_repeat_mode = on ? AutoRepeatModeOn : AutoRepeatModeOff;
+  XChangeKeyboardControl(display, KBKey | KBAutoRepeatMode, &control);
+  XSync(display, False);
+}
+
+}  // namespace
+
+unsigned KeycodeOf(Display* display, std::uint32_t keysym) { return XKeysymToKeycode(display, keysym); }
+
+KeyBits KeysDown(Display* display) {
+  char keys[32] = {};
+  XQueryKeymap(display, keys);
+  return Bits(keys);
+}
+
+KeyBits KeyRepeats(Display* display) {
+  XKeyboardState state{};
+  XGetKeyboardControl(display, &state);
+  return Bits(state.auto_repeats);
+}
+
+void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {
+  SetRepeatOfCode(display, KeycodeOf(display, keysym), on);
+}
+
+KeyRepeatsKept::KeyRepeatsKept(Display* display) : display_(display), before_(KeyRepeats(display)) {}
+
+KeyRepeatsKept::~KeyRepeatsKept() {
+  const KeyBits now = KeyRepeats(display_);
+  int min_code = 0;
+  int max_code = 0;
+  XDisplayKeycodes(display_, &min_code, &max_code);
+  for (int code = min_code; code <= max_code; ++code) {
+    if (now.test(static_cast<size_t>(code)) != before_.test(static_cast<size_t>(code))) {
+      SetRepeatOfCode(display_, static_cast<unsigned>(code), before_.test(static_cast<size_t>(code)));
+    }
+  }
+}
+
+}  // namespace quillor::testing

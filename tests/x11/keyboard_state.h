@@ -1,0 +1,36 @@
+// The server's keyboard as the tests see it through their own connection:
+// which keys are down and which auto-repeat.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+struct _XDisplay;
+
+namespace quillor::testing {
+
+using KeyBits = std::bitset<256>;  // by keycode
+
+unsigned KeycodeOf(_XDisplay* display, std::uint32_t keysym);
+// Every key down on the core keyboard.
+KeyBits KeysDown(_XDisplay* display);
+// Each key's own auto-repeat setting, as the server reports it.
+KeyBits KeyRepeats(_XDisplay* display);
+void SetKeyRepeat(_XDisplay* display, std::uint32_t keysym, bool on);
+
+// Puts every key's auto-repeat back as it was when made.
+class KeyRepeatsKept {
+ public:
+  explicit KeyRepeatsKept(_XDisplay* display);
+  ~KeyRepeatsKept();
+  KeyRepeatsKept(const KeyRepeatsKept&) = delete;
+  KeyRepeatsKept& operator=(const KeyRepeatsKept&) = delete;
+  const KeyBits& before() const { return before_; }
+
+ private:
+  _XDisplay* display_;
+  KeyBits before_;
+};
+
+}  // namespace quillor::testing

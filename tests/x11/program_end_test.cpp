@@ -25,7 +25,7 @@ struct EndCase {
   Ctl button;
   Moment moment;
   End end;
-  int signal;  // End::kSignal
+  int signal;    // End::kSignal
   bool orderly;  // the program ends through its own unload, status 0
 };
 

@@ -57,9 +57,30 @@ std::string ProgramFolder() {
   return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
-int Run(const std::string& command, int wait_ms) {
+int RunToEnd(const std::string& command, int wait_ms) {
   Child child(command);
   return child.Wait(wait_ms);
+}
+
+int RunUnix(const std::string& shell_command, int wait_ms) {
+  static int count = 0;
+  std::string done = "/tmp/quillor_unix_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count);
+  std::string command = "/bin/sh -c \"";
+  command.append(shell_command).append(" >/dev/null 2>&1; echo $? >").append(done).append(".part; mv ");
+  command.append(done).append(".part ").append(done).append("\"");
+  std::string seen = "Z:" + done;
+  for (char& c : seen) c = c == '/' ? '\\' : c;
+  Child child(command);
+  int status = -1;
+  Eventually([&] {
+    FILE* file = std::fopen(seen.c_str(), "rb");
+    if (file == nullptr) return false;
+    if (std::fscanf(file, "%d", &status) != 1) status = -1;
+    std::fclose(file);
+    return true;
+  }, wait_ms);
+  DeleteFileA(seen.c_str());
+  return status;
 }
 
 bool Eventually(const std::function<bool()>& done, int wait_ms) {

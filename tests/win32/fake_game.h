@@ -73,8 +73,11 @@ class FakeGame {
 
 // The folder of the running test program, with a trailing backslash.
 std::string ProgramFolder();
-// Runs `command` (a Unix program too, e.g. /usr/bin/xdotool) to its end.
-int Run(const std::string& command, int wait_ms = 10000);
+// Runs `command` to its end; its exit code, -1 when it did not end in time.
+int RunToEnd(const std::string& command, int wait_ms = 10000);
+// Runs a Unix shell command through wine to its end (wine gives no handle
+// of a Unix process to wait on); its exit status, -1 as above.
+int RunUnix(const std::string& shell_command, int wait_ms = 10000);
 // Polls `done` until it holds or `wait_ms` passed; the last answer.
 bool Eventually(const std::function<bool()>& done, int wait_ms = 3000);
 // The key-downs among `keys`, as virtual keys.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/virtual_key_codes.h"
-#include "win32/fake_game.h"
+#include "win32/support/fake_game.h"
 
 namespace quillor::testing {
 namespace {

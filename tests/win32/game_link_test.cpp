@@ -8,7 +8,7 @@
 #include "platform/game_window.h"
 #include "platform/virtual_key_codes.h"
 #include "platform/win32/win32_host.h"
-#include "win32/fake_game.h"
+#include "win32/support/fake_game.h"
 
 namespace quillor::testing {
 namespace {

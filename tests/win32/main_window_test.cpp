@@ -11,7 +11,7 @@
 #include "platform/win32/held_keys.h"
 #include "platform/win32/win32_host.h"
 #include "platform/virtual_key_codes.h"
-#include "win32/fake_game.h"
+#include "win32/support/fake_game.h"
 
 namespace quillor::testing {
 namespace {

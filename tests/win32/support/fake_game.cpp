@@ -1,4 +1,4 @@
-#include "win32/fake_game.h"
+#include "win32/support/fake_game.h"
 
 #include <windows.h>
 

@@ -41,6 +41,9 @@ class GameLinkTest : public ::testing::Test {
     host_.KeybdEvent(static_cast<std::uint8_t>(vk), false);
     host_.KeybdEvent(static_cast<std::uint8_t>(vk), true);
   }
+  // Key events leave at the host's next wait, and what the server then
+  // tells comes back as events: a wait sees both through.
+  static void Settle(LinuxHost& host) { host.WaitForInput(host.Now() + 150); }
 
   XSession session_;
   LinuxHost host_;
@@ -72,6 +75,7 @@ TEST_F(GameLinkTest, RaiseGivesTheGameTheTappedKeys) {
   EXPECT_TRUE(host_.BringWindowToTop(window));
   Tap(kVkF5);
   Tap(kVk4);
+  Settle(host_);
   EXPECT_EQ(game.KeyPresses(2, 3000), (std::vector<std::uint32_t>{XK_F5, XK_4}));
 }
 
@@ -86,7 +90,9 @@ TEST_F(GameLinkTest, GameLinkTapsReachTheGameAndLeaveNoKeyDown) {
   }
   link.SendKeyDown(kVk4);
   link.Close();
+  Settle(host_);
   EXPECT_EQ(game.KeyPresses(4, 3000), (std::vector<std::uint32_t>{XK_F5, XK_1, XK_6, XK_4}));
+  Settle(host_);
   for (int vk : {kVkF5, kVk1, kVk6, kVk4}) EXPECT_EQ(host_.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
 }
 
@@ -124,18 +130,22 @@ TEST_F(GameLinkTest, AsyncKeyStateSeesDownNowAndPressedSinceTheLastAsk) {
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
 
   host_.KeybdEvent(kVkF5, false);
+  Settle(host_);
   EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kVkF5)), 0x8001u);  // down, newly pressed
   EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kVkF5)), 0x8000u);  // still down
   host_.KeybdEvent(kVkF5, true);
+  Settle(host_);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
 
   // A whole press between two asks is still reported, once.
   Tap(kVkF5);
+  Settle(host_);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 1);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
   // Asking for F3 does not forget an F5 press, nor the other way round.
   Tap(kVkF5);
   Tap(kVkF3);
+  Settle(host_);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF3), 1);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 1);
 }
@@ -143,10 +153,12 @@ TEST_F(GameLinkTest, AsyncKeyStateSeesDownNowAndPressedSinceTheLastAsk) {
 TEST_F(GameLinkTest, SeesPressesMadeByOtherPrograms) {
   host_.GetAsyncKeyState(kVkF5);
   session_.Key(XK_F5, true);
+  Settle(host_);
   EXPECT_EQ(static_cast<std::uint16_t>(host_.GetAsyncKeyState(kVkF5)), 0x8001u);
   session_.Key(XK_F5, false);
   session_.Key(XK_F3, true);
   session_.Key(XK_F3, false);
+  Settle(host_);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF3), 1);
 }
@@ -169,9 +181,10 @@ TEST_F(GameLinkTest, TheHostReleasesKeysItStillHoldsWhenItEnds) {
   {
     LinuxHost leaving;
     leaving.KeybdEvent(kVk4, false);
-    EXPECT_NE(host_.GetAsyncKeyState(kVk4) & 0x8000, 0);
+    Settle(leaving);
+    EXPECT_TRUE(Eventually([&] { return (host_.GetAsyncKeyState(kVk4) & 0x8000) != 0; }));
   }
-  EXPECT_EQ(host_.GetAsyncKeyState(kVk4) & 0x8000, 0);
+  EXPECT_TRUE(Eventually([&] { return (host_.GetAsyncKeyState(kVk4) & 0x8000) == 0; }));
 }
 
 TEST(GameLinkWithoutDisplay, AnswersNotFound) {

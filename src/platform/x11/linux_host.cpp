@@ -1,6 +1,7 @@
 #include "platform/x11/linux_host.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <thread>
@@ -26,21 +27,39 @@ Millis LinuxHost::Now() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - epoch_).count();
 }
 
+bool LinuxHost::SdlInputQueued() {
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+  // Events another call of ours read from SDL's connection wait in Xlib.
+  return window_.XEventsQueued();
+}
+
 void LinuxHost::WaitForInput(Millis deadline) {
+  // The key events queued since the last wait leave together.
+  link_.Flush();
+  sound_.CloseWhenDone();
   bool events = SDL_WasInit(SDL_INIT_EVENTS) != 0;
+  const int sdl_socket = events ? window_.x_socket() : -1;
   for (;;) {
     if (x11::QuitSignals::Pending()) return;
-    if (events && SDL_PollEvent(nullptr) == 1) return;
+    if (sdl_socket >= 0 ? (sdl_readable_ || SdlInputQueued()) : (events && SDL_PollEvent(nullptr) == 1)) return;
     if (input_.PointerMoved()) return;
     Millis left = deadline - Now();
-    if (left <= 0) return;
     Millis most = input_.buttons_held() != 0 ? kDragCheckMs : kSignalCheckMs;
-    int slice = static_cast<int>(std::min(left, most));
-    if (events) {
-      if (SDL_WaitEventTimeout(nullptr, slice) == 1) return;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+    int slice = static_cast<int>(std::clamp<Millis>(left, 0, most));
+    if (events && sdl_socket < 0) {
+      // No X connection of SDL's to watch (no window yet).
+      if (slice == 0 || SDL_WaitEventTimeout(nullptr, slice) == 1) return;
+      continue;
     }
+    // One sleep over both connections: SDL's (our window's input) and the
+    // game link's (the game window and the keys).
+    pollfd sockets[2] = {{link_.fd(), POLLIN, 0}, {sdl_socket, POLLIN, 0}};
+    int ready = poll(sockets, 2, slice);
+    if (ready > 0) {
+      if ((sockets[0].revents & POLLIN) != 0) link_.ReadEvents();
+      if ((sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) sdl_readable_ = true;
+    }
+    if (left <= 0) return;
   }
 }
 
@@ -50,10 +69,16 @@ bool LinuxHost::PollInput(InputEvent& out) {
     out.kind = InputEvent::Kind::kQuit;
     return true;
   }
+  link_.ReadEvents();
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
-  SDL_Event event;
-  while (SDL_PollEvent(&event) == 1) {
-    if (input_.Translate(event, out)) return true;
+  // SDL reads its connection on every poll; ask it only when there is
+  // something to read or already read.
+  if (window_.x_socket() < 0 || sdl_readable_ || SdlInputQueued()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+      if (input_.Translate(event, out)) return true;
+    }
+    sdl_readable_ = false;
   }
   return input_.PollPointer(out);
 }
@@ -90,6 +115,11 @@ void LinuxHost::KeybdEvent(std::uint8_t virtual_key, bool key_up) { link_.KeyEve
 
 std::int16_t LinuxHost::GetAsyncKeyState(int virtual_key) {
   return static_cast<std::int16_t>(link_.KeyState(virtual_key));
+}
+
+int LinuxHost::KeyPressCount(int virtual_key) {
+  if (!link_.counts_presses()) return Host::KeyPressCount(virtual_key);
+  return link_.KeyPresses(virtual_key);
 }
 
 std::uint32_t LinuxHost::GetPixel(int x, int y) { return link_.Pixel(x, y); }

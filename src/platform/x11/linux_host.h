@@ -26,7 +26,9 @@ class LinuxHost : public Host {
 
   // --- clock and input ---
   Millis Now() override;
-  // Sleeps until input, the deadline or a quit signal; never spins.
+  // Sleeps in one poll over SDL's and the game link's X connections until
+  // input, the deadline or a quit signal; never spins, never reads an
+  // empty socket. Sends the key events queued since the last wait.
   void WaitForInput(Millis deadline) override;
   // SIGINT, SIGTERM, SIGHUP and SIGQUIT arrive here as kQuit.
   bool PollInput(InputEvent& out) override;
@@ -48,6 +50,8 @@ class LinuxHost : public Host {
   WindowHandle GetForegroundWindow() override;
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
+  // Every press the server reported through XInput2.
+  int KeyPressCount(int virtual_key) override;
   std::uint32_t GetPixel(int x, int y) override;
 
   // --- sound ---
@@ -57,12 +61,15 @@ class LinuxHost : public Host {
   bool sound_playing() { return sound_.Playing(); }
 
  private:
+  bool SdlInputQueued();
+
   x11::QuitSignals signals_;
   std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
   x11::SdlWindow window_;
   x11::SdlInput input_{window_};
   x11::X11GameLink link_;
   x11::SdlSound sound_;
+  bool sdl_readable_ = false;  // SDL's socket had data at the last poll
 };
 
 }  // namespace quillor::platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <utility>
 
 #include "platform/wav_image.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int kDeviceRate = 48000;
 constexpr int kDeviceChannels = 2;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16LSB;
+// How long the device plays on after its queue ran dry: its own buffer.
+constexpr std::chrono::milliseconds kTail{200};
 // Far beyond any sound of ours; keeps sizes within SDL's int arguments.
 constexpr size_t kMaxBytes = size_t{1} << 28;
 
@@ -34,14 +37,14 @@ std::vector<std::uint8_t> Convert(const WavPcm& pcm) {
 
 }  // namespace
 
-SdlSound::~SdlSound() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+SdlSound::~SdlSound() { Close(); }
 
 bool SdlSound::EnsureDevice() {
-  if (tried_) return device_ != 0;
-  tried_ = true;
+  if (device_ != 0) return true;
+  if (no_device_) return false;
+  // Opened for each sound and closed after it: an open device wakes its
+  // thread all the time, and so may the audio subsystem.
+  no_device_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_ = true;
   SDL_AudioSpec want{};
@@ -50,9 +53,22 @@ bool SdlSound::EnsureDevice() {
   want.channels = kDeviceChannels;
   want.samples = 2048;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device_ == 0) return false;
+  if (device_ == 0) {
+    Close();
+    return false;
+  }
+  no_device_ = false;
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+void SdlSound::Close() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  subsystem_ = false;
+  playing_.reset();
+  drained_at_.reset();
 }
 
 bool SdlSound::Playing() {
@@ -60,6 +76,18 @@ bool SdlSound::Playing() {
   if (SDL_GetQueuedAudioSize(device_) > 0) return true;
   playing_.reset();
   return false;
+}
+
+void SdlSound::CloseWhenDone() {
+  if (device_ == 0) return;
+  if (Playing()) {
+    drained_at_.reset();
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!drained_at_) drained_at_ = now;
+  // The last samples taken from the queue are still in the device.
+  if (now - *drained_at_ >= kTail) Close();
 }
 
 bool SdlSound::Play(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
@@ -76,6 +104,7 @@ bool SdlSound::Play(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
     queued = SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size()));
   }
   if (queued != 0) return false;
+  drained_at_.reset();
   playing_ = std::move(wav);
   return true;
 }

@@ -1,8 +1,11 @@
-// Plays WAV images on one SDL audio device, one sound at a time.
+// Plays WAV images on an SDL audio device, one sound at a time; the
+// device is open only while a sound plays.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillor::platform::x11 {
@@ -20,13 +23,18 @@ class SdlSound {
   bool Play(std::shared_ptr<const std::vector<std::uint8_t>> wav);
   // True while queued samples of ours are left to play.
   bool Playing();
+  // Closes the device (and SDL's audio) a moment after the sound ended;
+  // called from the event loop's waits.
+  void CloseWhenDone();
 
  private:
   bool EnsureDevice();
+  void Close();
 
   std::uint32_t device_ = 0;
-  bool tried_ = false;     // the device is opened once; a failure is final
-  bool subsystem_ = false; // we started SDL's audio subsystem
+  bool no_device_ = false;  // opening failed once; it is not tried again
+  bool subsystem_ = false;  // we started SDL's audio subsystem
+  std::optional<std::chrono::steady_clock::time_point> drained_at_;
   std::shared_ptr<const std::vector<std::uint8_t>> playing_;
 };
 

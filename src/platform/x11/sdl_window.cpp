@@ -34,6 +34,9 @@ bool SdlWindow::Create(const WindowSpec& design) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that gives the window the focus is a click all the same.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL keeps the screen saver off by waking every 30 s; a companion
+  // window has no reason to.
+  SDL_EnableScreenSaver();
   window_ = SDL_CreateWindow(design.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, design.width,
                              design.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) return false;
@@ -141,6 +144,14 @@ ScreenPoint SdlWindow::PointerOnScreen() const {
   }
   SDL_GetGlobalMouseState(&at.x, &at.y);
   return at;
+}
+
+int SdlWindow::x_socket() const {
+  return x_display_ != nullptr ? ConnectionNumber(static_cast<Display*>(x_display_)) : -1;
+}
+
+bool SdlWindow::XEventsQueued() const {
+  return x_display_ != nullptr && ::XEventsQueued(static_cast<Display*>(x_display_), QueuedAlready) > 0;
 }
 
 void SdlWindow::Move(ScreenPoint top_left) {

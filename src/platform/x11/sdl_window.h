@@ -36,6 +36,10 @@ class SdlWindow {
   void NoteMoved(ScreenPoint top_left);
   // Where the pointer is on the screen right now, asked of the X server.
   ScreenPoint PointerOnScreen() const;
+  // The socket of SDL's X connection, -1 without a window on X.
+  int x_socket() const;
+  // Events of SDL's X connection already read and waiting in Xlib.
+  bool XEventsQueued() const;
 
  private:
   bool EnsureTexture(int width, int height);

@@ -5,9 +5,6 @@
 
 namespace quillor::platform::x11 {
 
-inline constexpr int kVkF3 = 0x72;
-inline constexpr int kVkF5 = 0x74;
-
 // The X keysym of a virtual key, 0 (NoSymbol) for codes with none.
 std::uint32_t KeysymForVirtualKey(int virtual_key);
 

@@ -1,8 +1,7 @@
 #include "platform/x11/x11_game_link.h"
 
-#include <X11/Xatom.h>
+#include <poll.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
 #include "platform/host.h"
@@ -24,31 +23,22 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<std::uint32_t>(value * 255 / bits);
 }
 
+// How long a raise waits for the window to be mapped and take the focus.
+constexpr std::chrono::milliseconds kRaiseMoment{100};
+
 }  // namespace
 
 X11GameLink::X11GameLink(const char* display_name) {
   display_ = XOpenDisplay(display_name);
   if (display_ == nullptr) return;
-  search_ = std::make_unique<WindowSearch>(display_);
   int event_base = 0;
   int error_base = 0;
   int major = 0;
   int minor = 0;
   xtest_ = XTestQueryExtension(display_, &event_base, &error_base, &major, &minor) != 0;
   if (xtest_) guard_ = std::make_unique<KeyGuard>(display_);
-  int opcode = 0;
-  if (XQueryExtension(display_, "XInputExtension", &opcode, &event_base, &error_base)) {
-    major = 2;
-    minor = 2;
-    if (XIQueryVersion(display_, &major, &minor) == Success) {
-      unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-      XISetMask(bits, XI_RawKeyPress);
-      XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-      XErrorTrap trap(display_);
-      XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
-      if (!trap.Failed()) xi_opcode_ = opcode;
-    }
-  }
+  raw_keys_.Start(display_);
+  search_ = std::make_unique<WindowSearch>(display_);
 }
 
 X11GameLink::~X11GameLink() {
@@ -58,57 +48,80 @@ X11GameLink::~X11GameLink() {
   XCloseDisplay(display_);
 }
 
+int X11GameLink::fd() const { return display_ != nullptr ? ConnectionNumber(display_) : -1; }
+
+void X11GameLink::Flush() {
+  if (display_ != nullptr) XFlush(display_);
+}
+
+void X11GameLink::ReadEvents() {
+  if (display_ == nullptr) return;
+  // Read only what is there: an empty read is a wasted wake-up.
+  pollfd socket{ConnectionNumber(display_), POLLIN, 0};
+  if (poll(&socket, 1, 0) > 0) XEventsQueued(display_, QueuedAfterReading);
+  HandleQueued();
+}
+
+void X11GameLink::HandleQueued() {
+  while (XEventsQueued(display_, QueuedAlready) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == MappingNotify) {
+      XRefreshKeyboardMapping(&event.xmapping);
+      continue;
+    }
+    if (!raw_keys_.Handle(event)) search_->Handle(event);
+  }
+}
+
 XWindow X11GameLink::FindWindow(std::string_view title) {
   if (display_ == nullptr || title.empty()) return 0;
+  ReadEvents();
+  last_title_.assign(title);
   return search_->Find(title);
 }
 
-bool X11GameLink::WindowExists(XWindow window) { return display_ != nullptr && search_->Exists(window); }
+bool X11GameLink::WindowExists(XWindow window) {
+  if (display_ == nullptr) return false;
+  ReadEvents();
+  return search_->Exists(window);
+}
 
 bool X11GameLink::WindowIconic(XWindow window) {
   if (display_ == nullptr || window == 0) return false;
-  XErrorTrap trap(display_);
-  XWindowAttributes attributes;
-  if (XGetWindowAttributes(display_, window, &attributes) == 0 || trap.Failed()) return false;
-  return attributes.map_state != IsViewable;
+  ReadEvents();
+  return search_->Iconic(window);
 }
 
 XWindow X11GameLink::FocusedWindow() {
   if (display_ == nullptr) return 0;
-  Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(display_, &focus, &revert);
-  if (focus == None || focus == PointerRoot) return 0;
-  Window top = search_->TopLevel(focus);
-  Window game = search_->last_found();
-  if (game != 0 && top != 0 && search_->TopLevel(game) == top) return game;
-  return top;
+  ReadEvents();
+  return search_->Focused(search_->Find(last_title_));
 }
 
-bool X11GameLink::WindowManagerRuns() {
-  Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* value = nullptr;
-  Window wm = 0;
-  if (XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type, &format,
-                         &items, &after, &value) == Success &&
-      value != nullptr && format == 32 && items == 1) {
-    wm = static_cast<Window>(*reinterpret_cast<unsigned long*>(value));
+bool X11GameLink::WaitUntil(XWindow window, bool need_focus, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    HandleQueued();
+    if (!search_->Exists(window)) return false;
+    if (!search_->Iconic(window) && (!need_focus || search_->Focused(window) == window)) return true;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    XFlush(display_);
+    pollfd socket{ConnectionNumber(display_), POLLIN, 0};
+    if (poll(&socket, 1, static_cast<int>(left.count()) + 1) > 0) XEventsQueued(display_, QueuedAfterReading);
   }
-  if (value != nullptr) XFree(value);
-  return wm != 0 && search_->Exists(wm);
 }
 
 bool X11GameLink::RaiseWindow(XWindow window) {
   if (display_ == nullptr || window == 0) return false;
-  bool wm = WindowManagerRuns();
-  XErrorTrap trap(display_);
-  XRaiseWindow(display_, window);
-  if (wm) {
+  ReadEvents();
+  if (!search_->Exists(window)) return false;
+  const auto deadline = std::chrono::steady_clock::now() + kRaiseMoment;
+  bool sent = false;
+  if (search_->ManagerRuns()) {
     // Ask the window manager to activate it: raise, focus, de-iconify.
+    XErrorTrap trap(display_);
+    XRaiseWindow(display_, window);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -118,13 +131,24 @@ bool X11GameLink::RaiseWindow(XWindow window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
+    sent = !trap.Failed();
   } else {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable) {
+    // No manager: map it again if it was taken off the screen, and give
+    // it the focus once it can take it.
+    {
+      XErrorTrap trap(display_);
+      XMapRaised(display_, window);
+      sent = !trap.Failed();
+    }
+    if (sent && WaitUntil(window, /*need_focus=*/false, deadline)) {
+      XErrorTrap trap(display_);
       XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+      sent = !trap.Failed();
     }
   }
-  return !trap.Failed();
+  // A moment for the focus to arrive; the key that follows needs it.
+  WaitUntil(window, /*need_focus=*/true, deadline);
+  return sent;
 }
 
 void X11GameLink::KeyEvent(int virtual_key, bool key_up) {
@@ -133,49 +157,46 @@ void X11GameLink::KeyEvent(int virtual_key, bool key_up) {
   if (keysym == NoSymbol) return;
   KeyCode code = XKeysymToKeycode(display_, keysym);
   if (code == 0) return;
+  // Queued only: the keys of a chord leave together at the next flush.
   if (key_up) {
     guard_->Release(code);
   } else {
     guard_->Press(code);
   }
-  XFlush(display_);
 }
 
 void X11GameLink::ReleaseHeldKeys() {
   if (guard_) guard_->ReleaseAll();
 }
 
-void X11GameLink::DrainRawPresses() {
-  while (XEventsQueued(display_, QueuedAlready) > 0) {
-    XEvent event;
-    XNextEvent(display_, &event);
-    XGenericEventCookie* cookie = &event.xcookie;
-    if (cookie->type != GenericEvent || cookie->extension != xi_opcode_) continue;
-    if (!XGetEventData(display_, cookie)) continue;
-    if (cookie->evtype == XI_RawKeyPress) {
-      auto* raw = static_cast<XIRawEvent*>(cookie->data);
-      if (raw->detail >= 0 && raw->detail < 256) pressed_since_ask_.set(static_cast<size_t>(raw->detail));
-    }
-    XFreeEventData(display_, cookie);
-  }
+unsigned X11GameLink::Keycode(int virtual_key) {
+  std::uint32_t keysym = KeysymForVirtualKey(virtual_key);
+  if (keysym == NoSymbol) return 0;
+  return XKeysymToKeycode(display_, keysym);
 }
 
 std::uint16_t X11GameLink::KeyState(int virtual_key) {
   if (display_ == nullptr) return 0;
-  std::uint32_t keysym = KeysymForVirtualKey(virtual_key);
-  if (keysym == NoSymbol) return 0;
-  KeyCode code = XKeysymToKeycode(display_, keysym);
+  unsigned code = Keycode(virtual_key);
   if (code == 0) return 0;
-  // The keymap reply comes after every event the server sent before it,
-  // so the presses up to this moment are queued once it is back.
-  char keys[32] = {};
-  XQueryKeymap(display_, keys);
-  DrainRawPresses();
-  std::uint16_t state = 0;
-  if ((keys[code / 8] >> (code % 8)) & 1) state |= 0x8000;
-  if (pressed_since_ask_.test(code)) state |= 1;
-  pressed_since_ask_.reset(code);
+  if (!raw_keys_.started()) {
+    // Without raw events only the state of this moment can be had.
+    char keys[32] = {};
+    XQueryKeymap(display_, keys);
+    return ((keys[code / 8] >> (code % 8)) & 1) != 0 ? 0x8000 : 0;
+  }
+  ReadEvents();
+  std::uint16_t state = raw_keys_.Down(code) ? 0x8000 : 0;
+  if (raw_keys_.TakePressedBit(code)) state |= 1;
   return state;
+}
+
+int X11GameLink::KeyPresses(int virtual_key) {
+  if (display_ == nullptr || !raw_keys_.started()) return 0;
+  unsigned code = Keycode(virtual_key);
+  if (code == 0) return 0;
+  ReadEvents();
+  return raw_keys_.TakePresses(code);
 }
 
 std::uint32_t X11GameLink::Pixel(int x, int y) {

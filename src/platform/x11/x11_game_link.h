@@ -1,13 +1,17 @@
 // The game link on X11: its own Display connection finds and raises the
 // game's window, injects keys through XTest, watches keys through XInput2
-// raw events and reads screen pixels. Without a display every answer is
+// raw events and reads screen pixels. What it knows of the windows and
+// keys comes from events, read when its socket is readable. Without a display every answer is
 // "not found", 0 or kInvalidColor.
 #pragma once
 
-#include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/x11/raw_keys.h"
 
 struct _XDisplay;
 
@@ -29,32 +33,49 @@ class X11GameLink {
 
   bool connected() const { return display_ != nullptr; }
   bool can_inject() const { return xtest_; }
+  // The connection's socket (-1 without a display); when it is readable,
+  // ReadEvents has work.
+  int fd() const;
+  // Reads and takes every event that has arrived, without blocking.
+  void ReadEvents();
+  // Sends the requests made so far: the key events since the last flush
+  // reach the server together.
+  void Flush();
 
+  // The window with exactly this title, from what the events told.
   XWindow FindWindow(std::string_view title);
+  // Raises, de-iconifies and focuses the window, then waits a moment
+  // (100 ms at most) for it to be mapped and focused.
   bool RaiseWindow(XWindow window);
   bool WindowExists(XWindow window);
   // The window is not viewable (unmapped, iconified) but exists.
   bool WindowIconic(XWindow window);
-  // The top-level window that has the input focus; the window FindWindow
-  // last found when the focus lies in the top-level window holding it.
+  // The window that holds the input focus: the last title's window when
+  // it does, else another followed window or the manager's active one.
   XWindow FocusedWindow();
+  // Queues a key event through XTest; it leaves at the next Flush.
   void KeyEvent(int virtual_key, bool key_up);
   // 0x8000 when down now, | 1 when pressed since the previous ask.
   std::uint16_t KeyState(int virtual_key);
+  // Presses since the previous ask (0 without XInput2).
+  int KeyPresses(int virtual_key);
+  bool counts_presses() const { return raw_keys_.started(); }
   std::uint32_t Pixel(int x, int y);
   // Releases the keys we pressed and have not released.
   void ReleaseHeldKeys();
 
  private:
-  void DrainRawPresses();
-  bool WindowManagerRuns();
+  void HandleQueued();
+  // Takes events until the window is mapped (and focused) or the deadline.
+  bool WaitUntil(XWindow window, bool need_focus, std::chrono::steady_clock::time_point deadline);
+  unsigned Keycode(int virtual_key);
 
   _XDisplay* display_ = nullptr;
   std::unique_ptr<WindowSearch> search_;
+  RawKeys raw_keys_;
   bool xtest_ = false;
-  int xi_opcode_ = -1;  // -1: no XInput2, presses between asks go unseen
-  std::bitset<256> pressed_since_ask_;  // by keycode
-  std::unique_ptr<KeyGuard> guard_;     // with XTest only
+  std::string last_title_;
+  std::unique_ptr<KeyGuard> guard_;  // with XTest only
 };
 
 }  // namespace quillor::platform::x11

@@ -1,8 +1,7 @@
 #include "platform/x11/x11_window_search.h"
 
 #include <X11/Xatom.h>
-
-#include <cstring>
+#include <X11/Xutil.h>
 
 #include "platform/x11/x11_error_trap.h"
 
@@ -13,85 +12,243 @@ namespace {
 constexpr int kMaxDepth = 3;
 // Titles longer than this are no match for ours anyway.
 constexpr long kMaxTitleLongs = 256;
+constexpr long kMaxClients = 4096;
+
+constexpr long kFollowedEvents = PropertyChangeMask | StructureNotifyMask | FocusChangeMask;
 
 }  // namespace
 
 WindowSearch::WindowSearch(Display* display)
     : display_(display),
+      root_(DefaultRootWindow(display)),
       net_wm_name_(XInternAtom(display, "_NET_WM_NAME", False)),
-      utf8_string_(XInternAtom(display, "UTF8_STRING", False)) {}
+      utf8_string_(XInternAtom(display, "UTF8_STRING", False)),
+      wm_state_(XInternAtom(display, "WM_STATE", False)),
+      client_list_(XInternAtom(display, "_NET_CLIENT_LIST", False)),
+      active_window_(XInternAtom(display, "_NET_ACTIVE_WINDOW", False)),
+      wm_check_(XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)) {
+  // Select first, then read: whatever changes after the read is told.
+  XSelectInput(display_, root_, SubstructureNotifyMask | PropertyChangeMask);
+  ScanTree(root_, 1);
+  ReadClientList();
+  ReadActiveWindow();
+  SeedFocus();
+}
 
-bool WindowSearch::PropertyIs(Window window, Atom property, Atom type, std::string_view text) {
+bool WindowSearch::ReadProperty(Window window, Atom property, Atom type, std::string& out) {
   Atom actual_type = None;
   int format = 0;
   unsigned long items = 0;
   unsigned long after = 0;
   unsigned char* value = nullptr;
-  int status = XGetWindowProperty(display_, window, property, 0, kMaxTitleLongs, False, type, &actual_type,
-                                  &format, &items, &after, &value);
-  bool match = status == Success && value != nullptr && format == 8 && after == 0 && items == text.size() &&
-               std::memcmp(value, text.data(), text.size()) == 0;
+  int status = XGetWindowProperty(display_, window, property, 0, kMaxTitleLongs, False, type, &actual_type, &format,
+                                  &items, &after, &value);
+  bool read = status == Success && value != nullptr && format == 8 && after == 0;
+  if (read) out.assign(reinterpret_cast<const char*>(value), items);
   if (value != nullptr) XFree(value);
-  return match;
+  return read;
 }
 
-bool WindowSearch::HasTitle(Window window, std::string_view title) {
-  return PropertyIs(window, net_wm_name_, utf8_string_, title) ||
-         PropertyIs(window, XA_WM_NAME, AnyPropertyType, title);
+void WindowSearch::ReadTitle(Window window, Known& known) {
+  XErrorTrap trap(display_);
+  std::string title;
+  if (!ReadProperty(window, net_wm_name_, utf8_string_, title)) ReadProperty(window, XA_WM_NAME, AnyPropertyType, title);
+  known.title = trap.Failed() ? std::string() : title;
+}
+
+std::vector<unsigned long> WindowSearch::ReadLongs(Window window, Atom property, Atom type, long most) {
+  XErrorTrap trap(display_);
+  Atom actual_type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* value = nullptr;
+  std::vector<unsigned long> out;
+  if (XGetWindowProperty(display_, window, property, 0, most, False, type, &actual_type, &format, &items, &after,
+                         &value) == Success &&
+      value != nullptr && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(value);
+    out.assign(longs, longs + items);
+  }
+  if (value != nullptr) XFree(value);
+  if (trap.Failed()) out.clear();
+  return out;
+}
+
+void WindowSearch::ReadWmState(Window window, Known& known) {
+  std::vector<unsigned long> state = ReadLongs(window, wm_state_, wm_state_, 1);
+  known.iconic = !state.empty() && state[0] == IconicState;
+}
+
+void WindowSearch::Follow(Window window) {
+  if (window == 0 || window == root_ || known_.count(window) != 0) return;
+  Known known;
+  {
+    XErrorTrap trap(display_);
+    XSelectInput(display_, window, kFollowedEvents);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0 || trap.Failed()) return;  // gone already
+    known.mapped = attributes.map_state != IsUnmapped;
+  }
+  ReadTitle(window, known);
+  ReadWmState(window, known);
+  known_.emplace(window, std::move(known));
+}
+
+void WindowSearch::ScanTree(Window parent, int depth) {
+  Window root = 0;
+  Window up = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  {
+    XErrorTrap trap(display_);
+    if (XQueryTree(display_, parent, &root, &up, &children, &count) == 0 || trap.Failed()) return;
+  }
+  for (unsigned int i = 0; i < count; ++i) {
+    Window child = children[i];
+    if (depth == 1) {
+      Follow(child);
+    } else {
+      // Inside a frame only the titled window counts.
+      Known probe;
+      ReadTitle(child, probe);
+      if (!probe.title.empty()) Follow(child);
+    }
+    if (depth < kMaxDepth) ScanTree(child, depth + 1);
+  }
+  if (children != nullptr) XFree(children);
+}
+
+void WindowSearch::ReadClientList() {
+  for (unsigned long window : ReadLongs(root_, client_list_, XA_WINDOW, kMaxClients)) Follow(static_cast<Window>(window));
+}
+
+void WindowSearch::ReadActiveWindow() {
+  std::vector<unsigned long> active = ReadLongs(root_, active_window_, XA_WINDOW, 1);
+  active_ = active.empty() ? 0 : static_cast<Window>(active[0]);
+}
+
+void WindowSearch::SeedFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  XErrorTrap trap(display_);
+  // The focus window and every window around it.
+  for (int level = 0; focus != None && focus != PointerRoot && focus != root_ && level < 16; ++level) {
+    auto it = known_.find(focus);
+    if (it != known_.end()) it->second.focused = true;
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, focus, &root, &up, &children, &count) == 0) break;
+    if (children != nullptr) XFree(children);
+    focus = up;
+  }
+}
+
+bool WindowSearch::Handle(const XEvent& event) {
+  auto known = [&](Window window) -> Known* {
+    auto it = known_.find(window);
+    return it == known_.end() ? nullptr : &it->second;
+  };
+  switch (event.type) {
+    case CreateNotify:
+      if (event.xcreatewindow.parent == root_) Follow(event.xcreatewindow.window);
+      return true;
+    case DestroyNotify:
+      known_.erase(event.xdestroywindow.window);
+      return true;
+    case ReparentNotify:
+      if (event.xreparent.parent == root_) Follow(event.xreparent.window);
+      return true;
+    case MapNotify:
+      if (Known* k = known(event.xmap.window)) k->mapped = true;
+      return true;
+    case UnmapNotify:
+      if (Known* k = known(event.xunmap.window)) k->mapped = k->focused = false;
+      return true;
+    case PropertyNotify: {
+      const XPropertyEvent& p = event.xproperty;
+      if (p.window == root_) {
+        if (p.atom == client_list_) ReadClientList();
+        if (p.atom == active_window_) ReadActiveWindow();
+      } else if (Known* k = known(p.window)) {
+        if (p.atom == net_wm_name_ || p.atom == XA_WM_NAME) ReadTitle(p.window, *k);
+        if (p.atom == wm_state_) ReadWmState(p.window, *k);
+      }
+      return true;
+    }
+    case FocusIn:
+    case FocusOut: {
+      const XFocusChangeEvent& f = event.xfocus;
+      Known* k = known(f.window);
+      // Pointer-root focus follows the pointer, not the window.
+      if (k == nullptr || f.detail == NotifyPointer || f.detail == NotifyPointerRoot || f.detail == NotifyDetailNone) {
+        return true;
+      }
+      // Focus moving into a window inside it stays with it; a grab of the
+      // keyboard takes it away until the grab ends.
+      if (event.type == FocusIn) {
+        k->focused = true;
+      } else if (f.detail != NotifyInferior) {
+        k->focused = false;
+      }
+      return true;
+    }
+    case ConfigureNotify:
+    case GravityNotify:
+    case CirculateNotify:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Window WindowSearch::Find(std::string_view title) const {
+  if (title.empty()) return 0;
+  Window found = 0;
+  for (const auto& [window, known] : known_) {
+    if (known.title != title) continue;
+    // A viewable one before one that is not.
+    if (found == 0 || (known.mapped && !known.iconic)) found = window;
+    if (known.mapped && !known.iconic) break;
+  }
+  return found;
+}
+
+bool WindowSearch::ManagerRuns() {
+  std::vector<unsigned long> wm = ReadLongs(root_, wm_check_, XA_WINDOW, 1);
+  return !wm.empty() && Exists(static_cast<Window>(wm[0]));
 }
 
 bool WindowSearch::Exists(Window window) {
   if (window == 0) return false;
+  if (known_.count(window) != 0) return true;
   XErrorTrap trap(display_);
   XWindowAttributes attributes;
   return XGetWindowAttributes(display_, window, &attributes) != 0 && !trap.Failed();
 }
 
-Window WindowSearch::TopLevel(Window window) {
+bool WindowSearch::Iconic(Window window) {
+  auto it = known_.find(window);
+  if (it != known_.end()) return !it->second.mapped || it->second.iconic;
+  if (window == 0) return false;
   XErrorTrap trap(display_);
-  Window root = DefaultRootWindow(display_);
-  while (window != 0 && window != root) {
-    Window up_root = 0;
-    Window up = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, window, &up_root, &up, &children, &count) == 0) return 0;
-    if (children != nullptr) XFree(children);
-    if (up == root) return window;
-    window = up;
-  }
-  return 0;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display_, window, &attributes) == 0 || trap.Failed()) return false;
+  return attributes.map_state != IsViewable;
 }
 
-Window WindowSearch::Search(Window parent, std::string_view title, int depth) {
-  Window root = 0;
-  Window up = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display_, parent, &root, &up, &children, &count) == 0) return 0;
-  Window found = 0;
-  // The list runs bottom to top; the topmost match wins.
-  for (unsigned int i = count; i-- > 0 && found == 0;) {
-    if (HasTitle(children[i], title)) found = children[i];
+Window WindowSearch::Focused(Window preferred) const {
+  auto preferred_it = known_.find(preferred);
+  if (preferred_it != known_.end() && preferred_it->second.focused) return preferred;
+  for (const auto& [window, known] : known_) {
+    if (known.focused) return window;
   }
-  for (unsigned int i = count; depth < kMaxDepth && i-- > 0 && found == 0;) {
-    found = Search(children[i], title, depth + 1);
-  }
-  if (children != nullptr) XFree(children);
-  return found;
-}
-
-Window WindowSearch::Find(std::string_view title) {
-  XErrorTrap trap(display_);
-  if (last_found_ != 0) {
-    bool still = HasTitle(last_found_, title);
-    if (!trap.Failed() && still) return last_found_;
-    last_found_ = 0;
-  }
-  // A window destroyed during the walk makes its requests fail; those
-  // answers just count as "not this one".
-  last_found_ = Search(DefaultRootWindow(display_), title, 1);
-  return last_found_;
+  auto it = known_.find(active_);
+  if (it != known_.end()) return 0;  // the manager says active, the server says otherwise
+  return active_;
 }
 
 }  // namespace quillor::platform::x11

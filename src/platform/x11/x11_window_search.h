@@ -1,10 +1,18 @@
-// Finds a window of another program by its exact title.
+// Knows the top-level windows of other programs from X events: their
+// titles, whether they are mapped and whether one holds the input focus.
+// The windows are read once at start and then followed through the root
+// window's notifications (create, destroy, the window manager's client
+// list) and each window's own (title, map, focus), so finding the game or
+// asking about it costs no round trip. Works with or without a window
+// manager.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace quillor::platform::x11 {
 
@@ -12,27 +20,54 @@ class WindowSearch {
  public:
   explicit WindowSearch(Display* display);
 
-  // The first window, from the top of the stack down, whose _NET_WM_NAME
-  // (UTF-8) or WM_NAME is exactly `title`: a top-level window or one of
-  // its descendants a few levels down (window managers put the program's
-  // window inside a frame). 0 when none has it.
-  Window Find(std::string_view title);
-  Window last_found() const { return last_found_; }
-  // The window still exists.
+  // Takes an event about the windows we follow; false for other events.
+  bool Handle(const XEvent& event);
+
+  // A window whose _NET_WM_NAME (UTF-8) or WM_NAME is exactly `title`:
+  // a child of the root, a client the window manager lists, or one found
+  // a few levels down at start. 0 when none has it.
+  Window Find(std::string_view title) const;
+  // The window exists (asked of the server for windows we do not follow).
   bool Exists(Window window);
-  bool HasTitle(Window window, std::string_view title);
-  // The child of the root that holds `window` (itself when it is one); 0
-  // when it no longer exists.
-  Window TopLevel(Window window);
+  // The window exists and is not viewable: unmapped, or iconified by the
+  // window manager.
+  bool Iconic(Window window);
+  // The followed window that holds the input focus (it or a window inside
+  // it), `preferred` when that one does (its frame holds it as well); else
+  // the window manager's active window; else 0.
+  Window Focused(Window preferred) const;
+  // A window manager runs (asked of the server).
+  bool ManagerRuns();
 
  private:
-  Window Search(Window parent, std::string_view title, int depth);
-  bool PropertyIs(Window window, Atom property, Atom type, std::string_view text);
+  struct Known {
+    std::string title;
+    bool mapped = false;
+    bool iconic = false;  // WM_STATE says IconicState
+    bool focused = false;
+  };
+
+  void Follow(Window window);
+  void ReadTitle(Window window, Known& known);
+  void ReadWmState(Window window, Known& known);
+  void ReadClientList();
+  void ReadActiveWindow();
+  void ScanTree(Window parent, int depth);
+  void SeedFocus();
+  bool ReadProperty(Window window, Atom property, Atom type, std::string& out);
+  // A property of 32-bit items; empty when absent or the window is gone.
+  std::vector<unsigned long> ReadLongs(Window window, Atom property, Atom type, long most);
 
   Display* display_;
+  Window root_;
   Atom net_wm_name_;
   Atom utf8_string_;
-  Window last_found_ = 0;  // checked first: the game seldom changes window
+  Atom wm_state_;
+  Atom client_list_;
+  Atom active_window_;
+  Atom wm_check_;
+  std::unordered_map<Window, Known> known_;
+  Window active_ = 0;
 };
 
 }  // namespace quillor::platform::x11

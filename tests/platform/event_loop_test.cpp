@@ -158,4 +158,36 @@ TEST_F(EventLoopTest, InputIsDispatchedBeforeTimerTicksOfTheSameMoment) {
 }
 
 }  // namespace
+// Taps as a script types them (down, 50 ms, up, 50 ms) while the program
+// stalls across the first tap's end: a wake-up up to 10 ms late keeps the
+// script's beat; a later one starts the next wait afresh.
+TEST_F(EventLoopTest, AWaitAfterALateWakeUpCountsFromWhenThePreviousWasDue) {
+  struct Case {
+    sim::Millis late;
+    std::vector<sim::Millis> marks;  // key-up, next key-down, next key-up
+  };
+  const Case cases[] = {
+      {0, {50, 100, 150}},
+      {3, {53, 100, 150}},
+      {10, {60, 100, 150}},
+      {11, {61, 111, 161}},
+      {30, {80, 130, 180}},
+  };
+  for (const Case& c : cases) {
+    sim::SimHost h;
+    Form f(h);
+    f.AddTimer(kWait50, "wait50", 50, false);
+    f.OnTimer(kWait50, [&] { f.DisableTimer(kWait50); });
+    if (c.late > 0) h.Stall(40, 10 + c.late);  // hangs from 40 past the tick due at 50
+    std::vector<sim::Millis> marks;
+    f.WaitOn(kWait50);
+    marks.push_back(h.Now());
+    f.WaitOn(kWait50);
+    marks.push_back(h.Now());
+    f.WaitOn(kWait50);
+    marks.push_back(h.Now());
+    EXPECT_EQ(marks, c.marks) << "late " << c.late;
+  }
+}
+
 }  // namespace quillor::ui

@@ -144,6 +144,24 @@ TEST_F(WindowInputTest, CtrlVPastesTheClipboardAsText) {
   EXPECT_EQ(text->text, "1324");
 }
 
+TEST_F(WindowInputTest, APasteTheClipboardOwnerNeverAnswersIsNothingAndLeavesTheClipboard) {
+  OpenWindow();
+  session_.FocusFollowsPointer();
+  Point(100, 100);
+  // Another program owns the clipboard and never answers a request.
+  const std::uint64_t owner = session_.OwnClipboardSilently();
+  ASSERT_NE(owner, 0u);
+  ASSERT_EQ(session_.ClipboardOwner(), owner);
+  for (int i = 0; i < 2; ++i) {
+    session_.Key(XK_Control_L, true);
+    session_.Key(XK_v, true);
+    session_.Key(XK_v, false);
+    session_.Key(XK_Control_L, false);
+    EXPECT_FALSE(Next(Kind::kText, 1500)) << i;
+  }
+  EXPECT_EQ(session_.ClipboardOwner(), owner);
+}
+
 TEST_F(WindowInputTest, WaitingWithoutInputSleepsUntilTheDeadline) {
   OpenWindow();
   Drain();

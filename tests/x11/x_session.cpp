@@ -65,6 +65,17 @@ void XSession::FocusFollowsPointer() {
   XSync(display_, False);
 }
 
+std::uint64_t XSession::OwnClipboardSilently() {
+  Window owner = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False), owner, CurrentTime);
+  XSync(display_, False);
+  return owner;
+}
+
+std::uint64_t XSession::ClipboardOwner() {
+  return XGetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False));
+}
+
 std::vector<unsigned long> XSession::Property32(std::uint64_t window, const char* name) {
   Atom type = None;
   int format = 0;

@@ -44,6 +44,10 @@ class XSession {
   void Key(std::uint32_t keysym, bool down);
   // Keys go to the window under the pointer (no window has the focus).
   void FocusFollowsPointer();
+  // Takes the CLIPBOARD selection with a window of this session's, which
+  // answers no request for it; returns that window.
+  std::uint64_t OwnClipboardSilently();
+  std::uint64_t ClipboardOwner();
   // A 32-bit property of a window as a list of values; empty when absent.
   std::vector<unsigned long> Property32(std::uint64_t window, const char* name);
 

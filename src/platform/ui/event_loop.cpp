@@ -7,6 +7,10 @@
 namespace quillor::ui {
 
 namespace {
+// A wait that starts at most this long after the previous one was due
+// keeps that one's schedule; later, it counts from now.
+constexpr Millis kMostLateWakeUp = 10;
+
 // Counts a handler as running for as long as it runs.
 class DepthGuard {
  public:
@@ -31,6 +35,7 @@ void Form::RunTick(TimerId id) {
   Timer& t = timers_[id];
   const Millis interval = std::max(t.interval, kMinTimerInterval);
   const Millis now = host_.Now();
+  t.ticked_due = t.due;
   // At most one pending tick per timer: missed ticks are not made up.
   t.due += interval;
   if (t.due <= now) t.due = now + interval;
@@ -77,12 +82,21 @@ void Form::BlockUntilNext() {
 
 void Form::WaitOn(TimerId id) {
   if (unloading_) return;
+  Timer& t = timers_[id];
+  const bool running = t.enabled;
   EnableTimer(id);
+  // A wait that follows the end of another one counts from when that one
+  // was due, not from a late wake-up: the script keeps its beat.
+  const Millis late = host_.Now() - wait_ended_due_;
+  if (!running && wait_ended_due_ >= 0 && late >= 0 && late <= kMostLateWakeUp) {
+    t.due = wait_ended_due_ + std::max(t.interval, kMinTimerInterval);
+  }
   for (;;) {
     PumpOnce();
-    if (!timers_[id].enabled || unloading_) return;
+    if (!timers_[id].enabled || unloading_) break;
     BlockUntilNext();
   }
+  wait_ended_due_ = timers_[id].ticked_due;
 }
 
 void Form::Run() {

@@ -80,6 +80,7 @@ struct Timer {
   int interval = 0;  // ms as designed; ticks never come faster than 10 ms
   bool enabled = false;
   Millis due = 0;
+  Millis ticked_due = -1;  // when its last tick was due
   std::uint64_t enabled_seq = 0;  // when it was last enabled, for ties
   Handler on_timer;
 };
@@ -138,6 +139,9 @@ class Form {
   void BlockUntilNext();
   // A cooperative wait: enables the timer and pumps until the timer's own
   // event has disabled it. Returns at once once the window is unloading.
+  // Started right after another wait ended (up to 10 ms late), its
+  // interval counts from when that wait was due, so a late wake-up does
+  // not shift the keys that follow.
   void WaitOn(TimerId id);
   // Runs until the window has unloaded and the outermost handler returned.
   void Run();
@@ -193,6 +197,7 @@ class Form {
   std::vector<Timer> timers_;
   std::vector<Handler> on_unload_;
   std::uint64_t enable_count_ = 0;
+  Millis wait_ended_due_ = -1;  // when the tick that ended the last wait was due
   Image frame_;
   bool dirty_ = true;
   bool created_ = false;

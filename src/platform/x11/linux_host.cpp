@@ -16,7 +16,7 @@ constexpr Millis kDragCheckMs = 10;
 
 }  // namespace
 
-LinuxHost::LinuxHost(const char* display_name) : link_(display_name) {}
+LinuxHost::LinuxHost(const char* display_name) : clipboard_(display_name), link_(display_name) {}
 
 LinuxHost::~LinuxHost() {
   link_.ReleaseHeldKeys();

@@ -66,7 +66,8 @@ class LinuxHost : public Host {
   x11::QuitSignals signals_;
   std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
   x11::SdlWindow window_;
-  x11::SdlInput input_{window_};
+  x11::X11Clipboard clipboard_;
+  x11::SdlInput input_{window_, clipboard_};
   x11::X11GameLink link_;
   x11::SdlSound sound_;
   bool sdl_readable_ = false;  // SDL's socket had data at the last poll

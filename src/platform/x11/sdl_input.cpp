@@ -1,5 +1,9 @@
 #include "platform/x11/sdl_input.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace quillor::platform::x11 {
 namespace {
 
@@ -28,18 +32,22 @@ bool Edit(EditKey key, InputEvent& out) {
   return true;
 }
 
-bool Paste(InputEvent& out) {
-  if (!SDL_HasClipboardText()) return false;
-  char* text = SDL_GetClipboardText();
-  if (text == nullptr) return false;
+}  // namespace
+
+bool SdlInput::Paste(InputEvent& out) {
+  std::optional<std::string> text = clipboard_.Text([] { SDL_PumpEvents(); });
+  if (!text) {
+    // Not on X: SDL's own clipboard.
+    char* sdl_text = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
+    if (sdl_text == nullptr) return false;
+    text = sdl_text;
+    SDL_free(sdl_text);
+  }
   out = InputEvent{};
   out.kind = InputEvent::Kind::kText;
-  out.text = text;
-  SDL_free(text);
+  out.text = std::move(*text);
   return !out.text.empty();
 }
-
-}  // namespace
 
 bool SdlInput::Mouse(InputEvent::Kind kind, int button, InputEvent& out) {
   out = InputEvent{};

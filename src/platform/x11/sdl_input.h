@@ -5,12 +5,13 @@
 
 #include "platform/host.h"
 #include "platform/x11/sdl_window.h"
+#include "platform/x11/x11_clipboard.h"
 
 namespace quillor::platform::x11 {
 
 class SdlInput {
  public:
-  explicit SdlInput(SdlWindow& window) : window_(window) {}
+  SdlInput(SdlWindow& window, X11Clipboard& clipboard) : window_(window), clipboard_(clipboard) {}
 
   // True when `event` is input for the toolkit (written to `out`); other
   // events are handled here (exposure, moves by the window manager) or
@@ -28,8 +29,10 @@ class SdlInput {
   bool Mouse(InputEvent::Kind kind, int button, InputEvent& out);
   bool Key(const SDL_KeyboardEvent& key, InputEvent& out);
   bool WindowEvent(const SDL_WindowEvent& window, InputEvent& out);
+  bool Paste(InputEvent& out);
 
   SdlWindow& window_;
+  X11Clipboard& clipboard_;
   int buttons_ = 0;
   int last_x_ = 0;  // the pointer on the screen at the last mouse event
   int last_y_ = 0;

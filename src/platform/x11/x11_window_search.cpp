@@ -3,7 +3,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <optional>
+#include <utility>
+
 #include "platform/x11/x11_error_trap.h"
+#include "platform/x11/x11_property.h"
 
 namespace quillor::platform::x11 {
 namespace {
@@ -35,44 +39,22 @@ WindowSearch::WindowSearch(Display* display)
   SeedFocus();
 }
 
-bool WindowSearch::ReadProperty(Window window, Atom property, Atom type, std::string& out) {
-  Atom actual_type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* value = nullptr;
-  int status = XGetWindowProperty(display_, window, property, 0, kMaxTitleLongs, False, type, &actual_type, &format,
-                                  &items, &after, &value);
-  bool read = status == Success && value != nullptr && format == 8 && after == 0;
-  if (read) out.assign(reinterpret_cast<const char*>(value), items);
-  if (value != nullptr) XFree(value);
-  return read;
+bool WindowSearch::ReadText(Window window, Atom property, Atom type, std::string& out) {
+  std::optional<Property> value = ReadProperty(display_, window, property, type, kMaxTitleLongs);
+  if (!value || value->format != 8 || !value->complete) return false;
+  out = std::move(value->bytes);
+  return true;
 }
 
 void WindowSearch::ReadTitle(Window window, Known& known) {
-  XErrorTrap trap(display_);
   std::string title;
-  if (!ReadProperty(window, net_wm_name_, utf8_string_, title)) ReadProperty(window, XA_WM_NAME, AnyPropertyType, title);
-  known.title = trap.Failed() ? std::string() : title;
+  if (!ReadText(window, net_wm_name_, utf8_string_, title)) ReadText(window, XA_WM_NAME, AnyPropertyType, title);
+  known.title = std::move(title);
 }
 
 std::vector<unsigned long> WindowSearch::ReadLongs(Window window, Atom property, Atom type, long most) {
-  XErrorTrap trap(display_);
-  Atom actual_type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* value = nullptr;
-  std::vector<unsigned long> out;
-  if (XGetWindowProperty(display_, window, property, 0, most, False, type, &actual_type, &format, &items, &after,
-                         &value) == Success &&
-      value != nullptr && format == 32) {
-    const auto* longs = reinterpret_cast<const unsigned long*>(value);
-    out.assign(longs, longs + items);
-  }
-  if (value != nullptr) XFree(value);
-  if (trap.Failed()) out.clear();
-  return out;
+  std::optional<Property> value = ReadProperty(display_, window, property, type, most);
+  return value && value->format == 32 ? std::move(value->longs) : std::vector<unsigned long>();
 }
 
 void WindowSearch::ReadWmState(Window window, Known& known) {

@@ -54,7 +54,7 @@ class WindowSearch {
   void ReadActiveWindow();
   void ScanTree(Window parent, int depth);
   void SeedFocus();
-  bool ReadProperty(Window window, Atom property, Atom type, std::string& out);
+  bool ReadText(Window window, Atom property, Atom type, std::string& out);
   // A property of 32-bit items; empty when absent or the window is gone.
   std::vector<unsigned long> ReadLongs(Window window, Atom property, Atom type, long most);
 

@@ -38,6 +38,11 @@ class HeldKeysTest : public ::testing::Test {
     host_.reset();
     kept_.reset();
   }
+  // A key event as a script sends it: it leaves at the host's next wait.
+  void Key(int vk, bool up) {
+    host_->KeybdEvent(static_cast<std::uint8_t>(vk), up);
+    host_->WaitForInput(host_->Now());
+  }
   bool Repeats(std::uint32_t keysym) { return KeyRepeats(display()).test(KeycodeOf(display(), keysym)); }
   _XDisplay* display() { return session_.display(); }
 
@@ -50,11 +55,11 @@ TEST_F(HeldKeysTest, OnlyTheHeldKeyStopsRepeatingAndOnlyWhileHeld) {
   for (const HeldKey& key : kTypedKeys) {
     const KeyBits before = KeyRepeats(display());
     ASSERT_TRUE(Repeats(key.keysym)) << key.vk;
-    host_->KeybdEvent(static_cast<std::uint8_t>(key.vk), false);
+    Key(key.vk, false);
     KeyBits expected = before;
     expected.reset(KeycodeOf(display(), key.keysym));
     EXPECT_EQ(KeyRepeats(display()), expected) << key.vk;
-    host_->KeybdEvent(static_cast<std::uint8_t>(key.vk), true);
+    Key(key.vk, true);
     EXPECT_EQ(KeyRepeats(display()), before) << key.vk;
   }
 }
@@ -63,14 +68,14 @@ TEST_F(HeldKeysTest, EachKeyGetsItsOwnSettingBack) {
   // The user has '4' not repeat; '5' repeats.
   SetKeyRepeat(display(), XK_4, false);
   for (bool release_all : {false, true}) {
-    for (int vk : {52, 53}) host_->KeybdEvent(static_cast<std::uint8_t>(vk), false);
+    for (int vk : {52, 53}) Key(vk, false);
     EXPECT_FALSE(Repeats(XK_4));
     EXPECT_FALSE(Repeats(XK_5));
     if (release_all) {
       host_.reset();  // the host's end lets go of what it holds
       host_ = std::make_unique<platform::LinuxHost>();
     } else {
-      for (int vk : {52, 53}) host_->KeybdEvent(static_cast<std::uint8_t>(vk), true);
+      for (int vk : {52, 53}) Key(vk, true);
     }
     EXPECT_FALSE(Repeats(XK_4)) << release_all;
     EXPECT_TRUE(Repeats(XK_5)) << release_all;
@@ -79,10 +84,10 @@ TEST_F(HeldKeysTest, EachKeyGetsItsOwnSettingBack) {
 }
 
 TEST_F(HeldKeysTest, ASecondKeyDownOfAHeldKeyKeepsItsSetting) {
-  host_->KeybdEvent(54, false);
-  host_->KeybdEvent(54, false);
+  Key(54, false);
+  Key(54, false);
   EXPECT_FALSE(Repeats(XK_6));
-  host_->KeybdEvent(54, true);
+  Key(54, true);
   EXPECT_TRUE(Repeats(XK_6));
   EXPECT_TRUE(KeysDown(display()).none());
 }
@@ -92,12 +97,12 @@ TEST_F(HeldKeysTest, AKeyHeldLongerThanTheRepeatDelayReachesTheGameOnce) {
   FakeGame game({platform::kGameWindowTitle, 0, 0, 100, 100, 0x20, 0x20, 0x20});
   ASSERT_TRUE(game.ready());
   session_.MovePointer(50, 50);
-  host_->KeybdEvent(54, false);
+  Key(54, false);
   // The server's repeat starts after 660 ms and comes every 40 ms.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  host_->KeybdEvent(54, true);
-  host_->KeybdEvent(116, false);
-  host_->KeybdEvent(116, true);
+  Key(54, true);
+  Key(116, false);
+  Key(116, true);
   EXPECT_EQ(game.KeyPresses(3, 2000), (std::vector<std::uint32_t>{XK_6, XK_F5}));
 }
 

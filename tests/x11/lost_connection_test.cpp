@@ -32,6 +32,7 @@ TEST(LostConnection, TheGameLinkLetsGoOfItsKeysAndTheProcessEnds) {
     platform::LinuxHost host;
     host.KeybdEvent('4', false);
     host.KeybdEvent('6', false);
+    host.WaitForInput(host.Now());  // the key events leave at a wait
     RunFakeWindow({kOtherTitle, 300, 300, 50, 50, 0, 0, 0}, ready[1]);
   }
   close(ready[1]);

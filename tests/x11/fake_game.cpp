@@ -54,6 +54,11 @@ void RunFakeWindow(const FakeWindowSpec& design, int to_parent) {
   do {
     XNextEvent(display, &event);
   } while (event.type != MapNotify);
+  if (design.take_focus) XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  for (int i = 0; design.grab_keyboard && i < 100; ++i) {
+    if (XGrabKeyboard(display, window, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess) break;
+    usleep(10000);
+  }
   XSync(display, False);
   std::uint64_t id = window;
   if (!WriteAll(to_parent, &id, sizeof id)) _exit(3);

@@ -20,6 +20,10 @@ struct FakeWindowSpec {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
+  // Once mapped: takes the input focus, or grabs the whole keyboard (as a
+  // menu or a window switcher does).
+  bool take_focus = false;
+  bool grab_keyboard = false;
 };
 
 // The fake window of this process: opens a connection, makes the window,

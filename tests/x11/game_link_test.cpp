@@ -2,7 +2,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/game_link.h"
 #include "platform/game_window.h"
@@ -161,6 +164,47 @@ TEST_F(GameLinkTest, SeesPressesMadeByOtherPrograms) {
   Settle(host_);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF5), 0);
   EXPECT_EQ(host_.GetAsyncKeyState(kVkF3), 1);
+}
+
+// The tracker asks for F5 every 10 ms but may be late (a stall): every
+// press made since its last ask counts, a held key (auto-repeating or
+// not) once.
+TEST_F(GameLinkTest, EveryPressSinceTheLastAskIsCountedOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+    int presses;
+  };
+  const Case cases[] = {
+      {"three taps of the user's",
+       [&] {
+         for (int i = 0; i < 3; ++i) {
+           session_.Key(XK_F5, true);
+           session_.Key(XK_F5, false);
+         }
+       },
+       3},
+      {"two taps of ours",
+       [&] {
+         Tap(kVkF5);
+         Tap(kVkF5);
+       },
+       2},
+      {"held past the repeat delay", [&] {
+         session_.Key(XK_F5, true);
+         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+         session_.Key(XK_F5, false);
+       }, 1},
+      {"nothing", [] {}, 0},
+  };
+  for (const Case& c : cases) {
+    host_.KeyPressCount(kVkF5);  // forget earlier presses
+    c.keys();
+    Settle(host_);
+    EXPECT_EQ(host_.KeyPressCount(kVkF5), c.presses) << c.name;
+    EXPECT_EQ(host_.KeyPressCount(kVkF5), 0) << c.name;
+    EXPECT_EQ(host_.KeyPressCount(kVkF3), 0) << c.name;
+  }
 }
 
 TEST_F(GameLinkTest, AVanishedGameWindowIsNotFoundAndCannotBeRaised) {

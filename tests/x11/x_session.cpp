@@ -65,6 +65,11 @@ void XSession::FocusFollowsPointer() {
   XSync(display_, False);
 }
 
+void XSession::Unmap(std::uint64_t window) {
+  XUnmapWindow(display_, static_cast<Window>(window));
+  XSync(display_, False);
+}
+
 std::uint64_t XSession::OwnClipboardSilently() {
   Window owner = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False), owner, CurrentTime);

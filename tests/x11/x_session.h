@@ -42,6 +42,8 @@ class XSession {
   void WarpPointer(int x, int y);
   void Button(int button, bool down);
   void Key(std::uint32_t keysym, bool down);
+  // Takes a window off the screen, as minimizing does.
+  void Unmap(std::uint64_t window);
   // Keys go to the window under the pointer (no window has the focus).
   void FocusFollowsPointer();
   // Takes the CLIPBOARD selection with a window of this session's, which

@@ -169,8 +169,10 @@ bool WindowSearch::Handle(const XEvent& event) {
       if (k == nullptr || f.detail == NotifyPointer || f.detail == NotifyPointerRoot || f.detail == NotifyDetailNone) {
         return true;
       }
-      // Focus moving into a window inside it stays with it; a grab of the
-      // keyboard takes it away until the grab ends.
+      // While another client grabs the keyboard, keys go to it whatever
+      // has the focus; every focus event tells whether a grab is on.
+      grabbed_ = f.mode == NotifyGrab || f.mode == NotifyWhileGrabbed;
+      // Focus moving into a window inside it stays with it.
       if (event.type == FocusIn) {
         k->focused = true;
       } else if (f.detail != NotifyInferior) {
@@ -223,6 +225,7 @@ bool WindowSearch::Iconic(Window window) {
 }
 
 Window WindowSearch::Focused(Window preferred) const {
+  if (grabbed_) return 0;
   auto preferred_it = known_.find(preferred);
   if (preferred_it != known_.end() && preferred_it->second.focused) return preferred;
   for (const auto& [window, known] : known_) {

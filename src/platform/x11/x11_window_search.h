@@ -34,7 +34,8 @@ class WindowSearch {
   bool Iconic(Window window);
   // The followed window that holds the input focus (it or a window inside
   // it), `preferred` when that one does (its frame holds it as well); else
-  // the window manager's active window; else 0.
+  // the window manager's active window; else 0. 0 while another client
+  // grabs the keyboard.
   Window Focused(Window preferred) const;
   // A window manager runs (asked of the server).
   bool ManagerRuns();
@@ -68,6 +69,7 @@ class WindowSearch {
   Atom wm_check_;
   std::unordered_map<Window, Known> known_;
   Window active_ = 0;
+  bool grabbed_ = false;  // the keyboard is grabbed, as the last focus event said
 };
 
 }  // namespace quillor::platform::x11

@@ -68,6 +68,28 @@ TEST(Win32GameLink, RaisesTheGameAndTapsF5AndFourThatItReceives) {
   }
 }
 
+TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
+  FakeGame game;
+  ASSERT_TRUE(game.ready());
+  Win32Host host;
+  ASSERT_TRUE(host.BringWindowToTop(host.FindWindowA(platform::kGameWindowTitle)));
+  host.KeyPressCount(platform::kVkF5);
+  host.KeyPressCount(platform::kVkF3);
+  for (int tap = 0; tap < 3; ++tap) {
+    host.KeybdEvent(platform::kVkF5, false);
+    host.KeybdEvent(platform::kVkF5, true);
+  }
+  ASSERT_EQ(game.Keys(6, 3000).size(), 6u);
+  int presses = 0;
+  EXPECT_TRUE(Eventually([&] {
+    presses += host.KeyPressCount(platform::kVkF5);
+    return presses == 3;
+  }));
+  EXPECT_EQ(presses, 3);
+  EXPECT_EQ(host.KeyPressCount(platform::kVkF5), 0);
+  EXPECT_EQ(host.KeyPressCount(platform::kVkF3), 0);
+}
+
 TEST(Win32GameLink, ReadsThePixelsTheGamePainted) {
   FakeGame game(FakeWindowSpec{40, 30, 60, 50, 0x123456, ""});
   ASSERT_TRUE(game.ready());

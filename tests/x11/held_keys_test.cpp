@@ -42,6 +42,9 @@ class HeldKeysTest : public ::testing::Test {
   void Key(int vk, bool up) {
     host_->KeybdEvent(static_cast<std::uint8_t>(vk), up);
     host_->WaitForInput(host_->Now());
+    // A round trip on the host's connection: the server has handled what
+    // the host sent before our own connection asks it.
+    host_->GetPixel(0, 0);
   }
   bool Repeats(std::uint32_t keysym) { return KeyRepeats(display()).test(KeycodeOf(display(), keysym)); }
   _XDisplay* display() { return session_.display(); }

@@ -47,6 +47,11 @@ class GameLinkTest : public ::testing::Test {
   // Key events leave at the host's next wait, and what the server then
   // tells comes back as events: a wait sees both through.
   static void Settle(LinuxHost& host) { host.WaitForInput(host.Now() + 150); }
+  // The host knows of keys from the events it reads in its waits.
+  bool Down(int vk) {
+    host_.WaitForInput(host_.Now() + 10);
+    return (host_.GetAsyncKeyState(vk) & 0x8000) != 0;
+  }
 
   XSession session_;
   LinuxHost host_;
@@ -226,9 +231,9 @@ TEST_F(GameLinkTest, TheHostReleasesKeysItStillHoldsWhenItEnds) {
     LinuxHost leaving;
     leaving.KeybdEvent(kVk4, false);
     Settle(leaving);
-    EXPECT_TRUE(Eventually([&] { return (host_.GetAsyncKeyState(kVk4) & 0x8000) != 0; }));
+    EXPECT_TRUE(Eventually([&] { return Down(kVk4); }));
   }
-  EXPECT_TRUE(Eventually([&] { return (host_.GetAsyncKeyState(kVk4) & 0x8000) == 0; }));
+  EXPECT_TRUE(Eventually([&] { return !Down(kVk4); }));
 }
 
 TEST(GameLinkWithoutDisplay, AnswersNotFound) {

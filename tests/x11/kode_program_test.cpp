@@ -43,6 +43,7 @@ TEST(KodeProgram, AClickTypesTheKodeIntoTheGameOnBothSides) {
   EXPECT_EQ(replay.order(), "1234");
 
   EXPECT_EQ(run.program.Stop(), 0);
+  run.probe.WaitForInput(run.probe.Now() + 150);  // the probe reads the key events in its waits
   for (int vk : {platform::kVkF5, platform::kVk3, platform::kVk4, platform::kVk5}) {
     EXPECT_EQ(run.probe.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
   }

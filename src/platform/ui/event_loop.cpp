@@ -7,8 +7,9 @@
 namespace quillor::ui {
 
 namespace {
-// A wait that starts at most this long after the previous one was due
-// keeps that one's schedule; later, it counts from now.
+// A wait that ended at most this long after it was due passes its
+// lateness on to the next wait, which ends that much earlier; a later
+// end shifts what follows.
 constexpr Millis kMostLateWakeUp = 10;
 
 // Counts a handler as running for as long as it runs.
@@ -85,18 +86,19 @@ void Form::WaitOn(TimerId id) {
   Timer& t = timers_[id];
   const bool running = t.enabled;
   EnableTimer(id);
-  // A wait that follows the end of another one counts from when that one
-  // was due, not from a late wake-up: the script keeps its beat.
-  const Millis late = host_.Now() - wait_ended_due_;
-  if (!running && wait_ended_due_ >= 0 && late >= 0 && late <= kMostLateWakeUp) {
-    t.due = wait_ended_due_ + std::max(t.interval, kMinTimerInterval);
+  // The previous wait's late wake-up is taken off this one, so the keys
+  // between them keep the script's beat; time spent since then is not.
+  if (!running && wait_ended_late_ > 0 && wait_ended_late_ <= kMostLateWakeUp) {
+    t.due -= wait_ended_late_;
   }
+  wait_ended_late_ = 0;
   for (;;) {
     PumpOnce();
     if (!timers_[id].enabled || unloading_) break;
     BlockUntilNext();
   }
-  wait_ended_due_ = timers_[id].ticked_due;
+  const Timer& ended = timers_[id];
+  wait_ended_late_ = ended.ticked_due >= 0 ? host_.Now() - ended.ticked_due : 0;
 }
 
 void Form::Run() {

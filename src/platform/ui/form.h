@@ -139,9 +139,8 @@ class Form {
   void BlockUntilNext();
   // A cooperative wait: enables the timer and pumps until the timer's own
   // event has disabled it. Returns at once once the window is unloading.
-  // Started right after another wait ended (up to 10 ms late), its
-  // interval counts from when that wait was due, so a late wake-up does
-  // not shift the keys that follow.
+  // When the wait before it ended late (up to 10 ms), it ends that much
+  // earlier, so a late wake-up does not shift the keys that follow.
   void WaitOn(TimerId id);
   // Runs until the window has unloaded and the outermost handler returned.
   void Run();
@@ -197,7 +196,7 @@ class Form {
   std::vector<Timer> timers_;
   std::vector<Handler> on_unload_;
   std::uint64_t enable_count_ = 0;
-  Millis wait_ended_due_ = -1;  // when the tick that ended the last wait was due
+  Millis wait_ended_late_ = 0;  // how late the last wait ended after its tick was due
   Image frame_;
   bool dirty_ = true;
   bool created_ = false;

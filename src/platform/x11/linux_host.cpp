@@ -44,11 +44,12 @@ void LinuxHost::WaitForInput(Millis deadline) {
     if (sdl_socket >= 0 ? (sdl_readable_ || SdlInputQueued()) : (events && SDL_PollEvent(nullptr) == 1)) return;
     if (input_.PointerMoved()) return;
     Millis left = deadline - Now();
+    if (left <= 0) return;
     Millis most = input_.buttons_held() != 0 ? kDragCheckMs : kSignalCheckMs;
-    int slice = static_cast<int>(std::clamp<Millis>(left, 0, most));
+    int slice = static_cast<int>(std::min(left, most));
     if (events && sdl_socket < 0) {
       // No X connection of SDL's to watch (no window yet).
-      if (slice == 0 || SDL_WaitEventTimeout(nullptr, slice) == 1) return;
+      if (SDL_WaitEventTimeout(nullptr, slice) == 1) return;
       continue;
     }
     // One sleep over both connections: SDL's (our window's input) and the
@@ -59,17 +60,18 @@ void LinuxHost::WaitForInput(Millis deadline) {
       if ((sockets[0].revents & POLLIN) != 0) link_.ReadEvents();
       if ((sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) sdl_readable_ = true;
     }
-    if (left <= 0) return;
   }
 }
 
 bool LinuxHost::PollInput(InputEvent& out) {
+  // A pump starts here: the key events a script sent before its wait
+  // leave now, together, before any other handler runs.
+  link_.Flush();
   if (x11::QuitSignals::TakeRequest()) {
     out = InputEvent{};
     out.kind = InputEvent::Kind::kQuit;
     return true;
   }
-  link_.ReadEvents();
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
   // SDL reads its connection on every poll; ask it only when there is
   // something to read or already read.
@@ -88,7 +90,11 @@ bool LinuxHost::CreateMainWindow(const WindowSpec& design) {
   return window_.Create(design);
 }
 
-void LinuxHost::Present(const ui::Image& frame) { window_.Present(frame); }
+void LinuxHost::Present(const ui::Image& frame) {
+  // Keys sent in this pump leave before the drawing, not after it.
+  link_.Flush();
+  window_.Present(frame);
+}
 bool LinuxHost::SetWindowAlpha(std::uint8_t alpha) { return window_.SetAlpha(alpha); }
 void LinuxHost::MinimizeWindow() { window_.Minimize(); }
 void LinuxHost::MoveWindow(ScreenPoint top_left) { window_.Move(top_left); }

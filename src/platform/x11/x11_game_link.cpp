@@ -51,7 +51,10 @@ X11GameLink::~X11GameLink() {
 int X11GameLink::fd() const { return display_ != nullptr ? ConnectionNumber(display_) : -1; }
 
 void X11GameLink::Flush() {
-  if (display_ != nullptr) XFlush(display_);
+  // Xlib's flush also tries a read; flush only what there is.
+  if (display_ == nullptr || !unsent_) return;
+  XFlush(display_);
+  unsent_ = false;
 }
 
 void X11GameLink::ReadEvents() {
@@ -68,6 +71,7 @@ void X11GameLink::HandleQueued() {
     XNextEvent(display_, &event);
     if (event.type == MappingNotify) {
       XRefreshKeyboardMapping(&event.xmapping);
+      keycodes_.fill(-1);
       continue;
     }
     if (!raw_keys_.Handle(event)) search_->Handle(event);
@@ -153,11 +157,10 @@ bool X11GameLink::RaiseWindow(XWindow window) {
 
 void X11GameLink::KeyEvent(int virtual_key, bool key_up) {
   if (display_ == nullptr || !xtest_) return;
-  std::uint32_t keysym = KeysymForVirtualKey(virtual_key);
-  if (keysym == NoSymbol) return;
-  KeyCode code = XKeysymToKeycode(display_, keysym);
+  unsigned code = Keycode(virtual_key);
   if (code == 0) return;
   // Queued only: the keys of a chord leave together at the next flush.
+  unsent_ = true;
   if (key_up) {
     guard_->Release(code);
   } else {
@@ -170,9 +173,13 @@ void X11GameLink::ReleaseHeldKeys() {
 }
 
 unsigned X11GameLink::Keycode(int virtual_key) {
-  std::uint32_t keysym = KeysymForVirtualKey(virtual_key);
-  if (keysym == NoSymbol) return 0;
-  return XKeysymToKeycode(display_, keysym);
+  if (virtual_key < 0 || virtual_key >= static_cast<int>(keycodes_.size())) return 0;
+  int& code = keycodes_[static_cast<size_t>(virtual_key)];
+  if (code < 0) {
+    std::uint32_t keysym = KeysymForVirtualKey(virtual_key);
+    code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
+  }
+  return static_cast<unsigned>(code);
 }
 
 std::uint16_t X11GameLink::KeyState(int virtual_key) {
@@ -185,7 +192,7 @@ std::uint16_t X11GameLink::KeyState(int virtual_key) {
     XQueryKeymap(display_, keys);
     return ((keys[code / 8] >> (code % 8)) & 1) != 0 ? 0x8000 : 0;
   }
-  ReadEvents();
+  HandleQueued();
   std::uint16_t state = raw_keys_.Down(code) ? 0x8000 : 0;
   if (raw_keys_.TakePressedBit(code)) state |= 1;
   return state;
@@ -195,7 +202,7 @@ int X11GameLink::KeyPresses(int virtual_key) {
   if (display_ == nullptr || !raw_keys_.started()) return 0;
   unsigned code = Keycode(virtual_key);
   if (code == 0) return 0;
-  ReadEvents();
+  HandleQueued();
   return raw_keys_.TakePresses(code);
 }
 

@@ -5,6 +5,7 @@
 // "not found", 0 or kInvalidColor.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -68,13 +69,21 @@ class X11GameLink {
   void HandleQueued();
   // Takes events until the window is mapped (and focused) or the deadline.
   bool WaitUntil(XWindow window, bool need_focus, std::chrono::steady_clock::time_point deadline);
+  // The keycode of a virtual key (0: none), looked up once per keymap.
   unsigned Keycode(int virtual_key);
+  static std::array<int, 256> Unlooked() {
+    std::array<int, 256> codes{};
+    codes.fill(-1);
+    return codes;
+  }
 
   _XDisplay* display_ = nullptr;
   std::unique_ptr<WindowSearch> search_;
   RawKeys raw_keys_;
   bool xtest_ = false;
   std::string last_title_;
+  bool unsent_ = false;                // key events queued since the last flush
+  std::array<int, 256> keycodes_ = Unlooked();  // by virtual key; -1 not looked up yet
   std::unique_ptr<KeyGuard> guard_;  // with XTest only
 };
 

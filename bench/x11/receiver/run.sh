@@ -13,4 +13,4 @@ for _ in $(seq 100); do
   [[ -s $display_file ]] && break
   sleep 0.1
 done
-DISPLAY=":$(cat "$display_file")" SDL_AUDIODRIVER=dummy XVFB_PID=$xvfb_pid "$bench" "$(realpath "$program")"
+DISPLAY=":$(cat "$display_file")" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} XVFB_PID=$xvfb_pid "$bench" "$(realpath "$program")"

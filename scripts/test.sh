@@ -45,8 +45,12 @@ for preset in "${presets[@]}"; do
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset: tests"
   if [[ $preset == windows ]]; then
-    # Wine's prefix and server before ctest lists the tests under wine.
+    # Wine's prefix and server before ctest lists the tests under wine; the
+    # win32 tests after the others, away from their load on wine's server.
     build/windows/wine-run --prepare
+    ctest --preset "$preset" -j "$jobs" --no-tests=error -LE win32
+    ctest --preset "$preset" --no-tests=error -L win32
+  else
+    ctest --preset "$preset" -j "$jobs" --no-tests=error
   fi
-  ctest --preset "$preset" -j "$jobs" --no-tests=error
 done

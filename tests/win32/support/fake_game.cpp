@@ -114,7 +114,7 @@ FakeGame::FakeGame(const FakeWindowSpec& design) : log_path_(TempLogPath()) {
   Eventually([&] {
     ReadLog();
     return window_ != 0;
-  }, 10000);
+  }, 30000);
 }
 
 FakeGame::~FakeGame() {

@@ -29,7 +29,7 @@ ProgramSession::ProgramSession() {
   command.append(ProgramFolder()).append(QUILLOR_PROGRAM).append("\"");
   program_ = std::make_unique<Child>(command);
   if (!program_->started()) return;
-  if (!Eventually([&] { return static_cast<bool>(probe_.FindWindowA("Quillor 1.1")); }, 15000)) return;
+  if (!Eventually([&] { return static_cast<bool>(probe_.FindWindowA("Quillor 1.1")); }, 30000)) return;
   window_ = reinterpret_cast<HWND>(probe_.FindWindowA("Quillor 1.1").value);
   // Let the game-window watcher see the game before a click.
   Pause(1200);

@@ -190,4 +190,21 @@ TEST_F(EventLoopTest, AWaitAfterALateWakeUpCountsFromWhenThePreviousWasDue) {
   }
 }
 
+// While a wait runs, frames are drawn, but not in its last 15 ms nor when
+// it is over: the key the script sends next goes out before the drawing.
+TEST_F(EventLoopTest, AWaitDrawsNothingJustBeforeItsEnd) {
+  host.set_shows_frames(true);
+  ASSERT_TRUE(form.Create("bare", nullptr));
+  form.OnTimer(kTick, [this] { form.SetVisible(kButton, !form.Visible(kButton)); });
+  form.EnableTimer(kTick);
+  const int before = host.frames_presented();
+  // The new window's first frame at 0, then after the ticks at 10, 20 and
+  // 30; none after those at 40 and 50.
+  form.WaitOn(kWait50);
+  EXPECT_EQ(host.Now(), 50);
+  EXPECT_EQ(host.frames_presented() - before, 4);
+  form.PumpOnce();  // the frame held back
+  EXPECT_EQ(host.frames_presented() - before, 5);
+}
+
 }  // namespace quillor::ui

@@ -11,6 +11,9 @@ namespace {
 // lateness on to the next wait, which ends that much earlier; a later
 // end shifts what follows.
 constexpr Millis kMostLateWakeUp = 10;
+// A frame is not drawn in a wait that ends sooner than this: drawing one
+// keeps this program and the X server busy for a few milliseconds.
+constexpr Millis kDrawingRoom = 15;
 
 // Counts a handler as running for as long as it runs.
 class DepthGuard {
@@ -52,6 +55,11 @@ Millis Form::NextDeadline() const {
 }
 
 void Form::PumpOnce() {
+  DispatchPending();
+  PresentIfDirty();
+}
+
+void Form::DispatchPending() {
   platform::InputEvent event;
   while (!unloading_) {
     if (host_.PollInput(event)) {
@@ -73,7 +81,6 @@ void Form::PumpOnce() {
     if (due == timers_.size()) break;
     RunTick(due);
   }
-  PresentIfDirty();
 }
 
 void Form::BlockUntilNext() {
@@ -93,8 +100,12 @@ void Form::WaitOn(TimerId id) {
   }
   wait_ended_late_ = 0;
   for (;;) {
-    PumpOnce();
+    DispatchPending();
+    // A wait that is over returns before drawing: the script's next key
+    // goes out first, and the frame comes with the next pump.
     if (!timers_[id].enabled || unloading_) break;
+    // Nor does it draw just before its end, which the drawing would delay.
+    if (timers_[id].due - host_.Now() >= kDrawingRoom) PresentIfDirty();
     BlockUntilNext();
   }
   const Timer& ended = timers_[id];

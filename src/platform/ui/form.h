@@ -183,6 +183,8 @@ class Form {
   Rect ScreenRect(ControlId id) const;  // pixels within the window
   void MarkDirty() { dirty_ = true; }
   void PresentIfDirty();
+  // Dispatches every pending input event, then every due timer tick.
+  void DispatchPending();
   void DispatchMouse(const platform::InputEvent& event);
   void DispatchKey(const platform::InputEvent& event);
   void Deliver(ControlId id, const MouseHandler Control::*which, const platform::InputEvent& e, int buttons);

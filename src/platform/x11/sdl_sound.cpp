@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/wav_image.h"
@@ -37,16 +38,29 @@ std::vector<std::uint8_t> Convert(const WavPcm& pcm) {
 
 }  // namespace
 
-SdlSound::~SdlSound() { Close(); }
+SdlSound::~SdlSound() {
+  JoinCloser();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::JoinCloser() {
+  if (closer_.joinable()) closer_.join();
+}
 
 bool SdlSound::EnsureDevice() {
   if (device_ != 0) return true;
   if (no_device_) return false;
+  JoinCloser();
   // Opened for each sound and closed after it: an open device wakes its
-  // thread all the time, and so may the audio subsystem.
-  no_device_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  subsystem_ = true;
+  // thread all the time. SDL's audio stays started once it worked.
+  if (!subsystem_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      no_device_ = true;
+      return false;
+    }
+    subsystem_ = true;
+  }
   SDL_AudioSpec want{};
   want.freq = kDeviceRate;
   want.format = kDeviceFormat;
@@ -54,19 +68,20 @@ bool SdlSound::EnsureDevice() {
   want.samples = 2048;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
-    Close();
+    no_device_ = true;
     return false;
   }
-  no_device_ = false;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 void SdlSound::Close() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ == 0) return;
+  // Closing waits for the device's thread to end, which may take a buffer's
+  // time; a script's key must not wait for it.
+  JoinCloser();
+  closer_ = std::thread([device = device_] { SDL_CloseAudioDevice(device); });
   device_ = 0;
-  subsystem_ = false;
   playing_.reset();
   drained_at_.reset();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace quillor::platform::x11 {
@@ -23,18 +24,20 @@ class SdlSound {
   bool Play(std::shared_ptr<const std::vector<std::uint8_t>> wav);
   // True while queued samples of ours are left to play.
   bool Playing();
-  // Closes the device (and SDL's audio) a moment after the sound ended;
-  // called from the event loop's waits.
+  // Closes the device a moment after the sound ended, on a thread of its
+  // own; called from the event loop's waits.
   void CloseWhenDone();
 
  private:
   bool EnsureDevice();
   void Close();
+  void JoinCloser();
 
   std::uint32_t device_ = 0;
   bool no_device_ = false;  // opening failed once; it is not tried again
   bool subsystem_ = false;  // we started SDL's audio subsystem
   std::optional<std::chrono::steady_clock::time_point> drained_at_;
+  std::thread closer_;  // closing the last device
   std::shared_ptr<const std::vector<std::uint8_t>> playing_;
 };
 

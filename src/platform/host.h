@@ -138,12 +138,15 @@ class Host {
   virtual WindowHandle GetForegroundWindow() = 0;
   // Injects one key event system-wide, as keybd_event with scan code 0:
   // it goes to whichever window has the focus. Codes the host cannot
-  // type are dropped.
+  // type are dropped. A host may hold the event back until its next
+  // PollInput or WaitForInput, so the keys of a chord leave together.
   virtual void KeybdEvent(std::uint8_t virtual_key, bool key_up) = 0;
   // As GetAsyncKeyState: 0x8000 set while the key is down now, bit 0 set
   // when it went down since the previous ask of that key (a press shorter
   // than the gap between two asks still shows); 0 for an unknown code.
-  // Keys of every program count, our own injected ones included.
+  // Keys of every program count, our own injected ones included. A host
+  // may answer from what it learnt up to its last PollInput or
+  // WaitForInput.
   virtual std::int16_t GetAsyncKeyState(int virtual_key) = 0;
   // Presses of the key (up to down; auto-repeat is no press) since the
   // previous ask of this call for that key, ours and the user's alike.

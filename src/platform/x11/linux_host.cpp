@@ -39,9 +39,16 @@ void LinuxHost::WaitForInput(Millis deadline) {
   sound_.CloseWhenDone();
   bool events = SDL_WasInit(SDL_INIT_EVENTS) != 0;
   const int sdl_socket = events ? window_.x_socket() : -1;
+  // Only the pointer query of a drag reads SDL's connection in the loop
+  // below: otherwise what SDL or Xlib already holds is asked once, and
+  // then only the socket tells.
+  if (sdl_socket >= 0 && SdlInputQueued()) return;
   for (;;) {
     if (x11::QuitSignals::Pending()) return;
-    if (sdl_socket >= 0 ? (sdl_readable_ || SdlInputQueued()) : (events && SDL_PollEvent(nullptr) == 1)) return;
+    if (sdl_socket >= 0 ? (sdl_readable_ || (input_.buttons_held() != 0 && SdlInputQueued()))
+                        : (events && SDL_PollEvent(nullptr) == 1)) {
+      return;
+    }
     if (input_.PointerMoved()) return;
     Millis left = deadline - Now();
     if (left <= 0) return;

@@ -151,7 +151,8 @@ int SdlWindow::x_socket() const {
 }
 
 bool SdlWindow::XEventsQueued() const {
-  return x_display_ != nullptr && ::XEventsQueued(static_cast<Display*>(x_display_), QueuedAlready) > 0;
+  // Xlib's own queue length: only this thread uses the connection.
+  return x_display_ != nullptr && XQLength(static_cast<Display*>(x_display_)) > 0;
 }
 
 void SdlWindow::Move(ScreenPoint top_left) {

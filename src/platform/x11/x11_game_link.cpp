@@ -66,7 +66,8 @@ void X11GameLink::ReadEvents() {
 }
 
 void X11GameLink::HandleQueued() {
-  while (XEventsQueued(display_, QueuedAlready) > 0) {
+  // Xlib's own queue length: no lock, no call, on the tracker's every tick.
+  while (XQLength(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == MappingNotify) {

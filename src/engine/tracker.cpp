@@ -26,9 +26,10 @@ KeySight Look(Form1& form, int key) {
   KeySight sight;
   sight.presses = form.link.KeyPressCount(key);
   sight.down = (form.link.GetAsyncKeyState(key) & 0x8000) != 0;
-  if (!form.GameRunning) return {};
   return sight;
 }
+
+KeySight WhileGameRuns(const Form1& form, KeySight sight) { return form.GameRunning ? sight : KeySight{}; }
 
 void F3Reset(Form1& form) {
   form.SwapOrder = SwapOrderRing[0];
@@ -58,7 +59,10 @@ void Seen(Form1& form) {
 }
 
 void TrackerTick(Form1& form) {
-  const KeySight f5 = Look(form, platform::kVkF5);
+  // Read before the keys: a change after it wakes the next tick.
+  const std::int64_t key_activity = form.link.KeyActivity();
+  const KeySight f5_now = Look(form, platform::kVkF5);
+  const KeySight f5 = WhileGameRuns(form, f5_now);
   // Every press since the last tick counts, as if a tick had seen each
   // one and the release before it: a late tick loses none.
   for (int i = 0; i < f5.presses; ++i) {
@@ -72,7 +76,11 @@ void TrackerTick(Form1& form) {
       NotSeen(form);
     }
   }
-  if (Look(form, platform::kVkF3).Seen()) F3Reset(form);
+  const KeySight f3_now = Look(form, platform::kVkF3);
+  if (WhileGameRuns(form, f3_now).Seen()) F3Reset(form);
+  // Both keys up and no press to count: every tick until a key moves
+  // again would find the same and change nothing.
+  if (!f5_now.Seen() && !f3_now.Seen()) form.ui.DozeUntilKeys(tmrF5pressed, key_activity);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 // - 1-ms timing. Now() is monotonic milliseconds and WaitForInput wakes
 //   within about a millisecond of its deadline: the key scripts' 50-ms
 //   waits and 10-ms timer ticks depend on it. Waiting never spins.
+// - Key activity, where the system tells it. A host that learns of every
+//   key going down or up counts them (KeyActivity) and ends a wait on one
+//   (WaitForInputOrKeys), so timers that only look at keys may sleep.
 // - COLORREF colours. Frames, icons and screen pixels are 0x00BBGGRR:
 //   red in the low byte, then green, then blue.
 // - Never a crash on an odd answer. A vanished, minimized or foreign
@@ -78,6 +81,9 @@ struct ScreenPoint {
   int y = 0;
 };
 
+// KeyActivity's answer from a host that cannot tell.
+inline constexpr std::int64_t kNoKeyActivity = -1;
+
 // GetPixel's answer for a point that cannot be read.
 inline constexpr std::uint32_t kInvalidColor = 0xFFFFFFFFu;
 
@@ -93,6 +99,12 @@ class Host {
   // 1-ms accuracy; returns at once for a deadline already past. It may
   // return early (the caller looks again), but never spins.
   virtual void WaitForInput(Millis deadline) = 0;
+  // As WaitForInput, and also returns once KeyActivity() differs from
+  // `seen_key_activity`. A host that cannot tell waits as WaitForInput.
+  virtual void WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) {
+    (void)seen_key_activity;
+    WaitForInput(deadline);
+  }
   // Takes the next pending input event, if any; never blocks. Pointer
   // events carry window pixels; a quit request is a kQuit event.
   virtual bool PollInput(InputEvent& out) = 0;
@@ -154,6 +166,10 @@ class Host {
   // counts them all. Ask it before GetAsyncKeyState, whose bit 0 it may
   // take.
   virtual int KeyPressCount(int virtual_key) { return (GetAsyncKeyState(virtual_key) & 1) != 0 ? 1 : 0; }
+  // A count that grows with every key going down or up, any key of any
+  // program, ours included (auto-repeat is no change), as far as the host
+  // has learnt by now; kNoKeyActivity from a host that cannot tell.
+  virtual std::int64_t KeyActivity() { return kNoKeyActivity; }
   // Colour of a screen pixel as GetPixel reads it from the screen's
   // device context: COLORREF, red in the low byte; kInvalidColor off the
   // screen or when it cannot be read.

@@ -173,12 +173,13 @@ TEST_F(GameLinkTest, SeesPressesMadeByOtherPrograms) {
 
 // The tracker asks for F5 every 10 ms but may be late (a stall): every
 // press made since its last ask counts, a held key (auto-repeating or
-// not) once.
+// not) once. Key activity counts each key going down or up.
 TEST_F(GameLinkTest, EveryPressSinceTheLastAskIsCountedOnce) {
   struct Case {
     const char* name;
     std::function<void()> keys;
     int presses;
+    int moves;
   };
   const Case cases[] = {
       {"three taps of the user's",
@@ -188,27 +189,54 @@ TEST_F(GameLinkTest, EveryPressSinceTheLastAskIsCountedOnce) {
            session_.Key(XK_F5, false);
          }
        },
-       3},
+       3, 6},
       {"two taps of ours",
        [&] {
          Tap(kVkF5);
          Tap(kVkF5);
        },
-       2},
+       2, 4},
       {"held past the repeat delay", [&] {
          session_.Key(XK_F5, true);
          std::this_thread::sleep_for(std::chrono::milliseconds(1000));
          session_.Key(XK_F5, false);
-       }, 1},
-      {"nothing", [] {}, 0},
+       }, 1, 2},
+      {"nothing", [] {}, 0, 0},
   };
   for (const Case& c : cases) {
     host_.KeyPressCount(kVkF5);  // forget earlier presses
+    const std::int64_t activity = host_.KeyActivity();
     c.keys();
     Settle(host_);
+    EXPECT_EQ(host_.KeyActivity() - activity, c.moves) << c.name;
     EXPECT_EQ(host_.KeyPressCount(kVkF5), c.presses) << c.name;
     EXPECT_EQ(host_.KeyPressCount(kVkF5), 0) << c.name;
     EXPECT_EQ(host_.KeyPressCount(kVkF3), 0) << c.name;
+  }
+}
+
+// A sleeping tracker is woken by a key of any program going down or up,
+// and by nothing else.
+TEST_F(GameLinkTest, AWaitForKeysEndsWhenAKeyMovesAndOnlyThen) {
+  Settle(host_);
+  std::int64_t activity = host_.KeyActivity();
+  ASSERT_NE(activity, platform::kNoKeyActivity);
+  platform::Millis start = host_.Now();
+  host_.WaitForInputOrKeys(start + 300, activity);
+  EXPECT_GE(host_.Now() - start, 300);
+  EXPECT_EQ(host_.KeyActivity(), activity);
+  for (bool down : {true, false}) {
+    std::thread user([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      session_.Key(XK_F3, down);
+    });
+    start = host_.Now();
+    host_.WaitForInputOrKeys(start + 10000, activity);
+    user.join();
+    EXPECT_LT(host_.Now() - start, 5000) << down;
+    EXPECT_GT(host_.KeyActivity(), activity) << down;
+    EXPECT_EQ(host_.GetAsyncKeyState(kVkF3) & 0x8000, down ? 0x8000 : 0);
+    activity = host_.KeyActivity();
   }
 }
 

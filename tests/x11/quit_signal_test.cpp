@@ -2,7 +2,9 @@
 // without SDL.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/x11/linux_host.h"
 
@@ -25,6 +27,23 @@ TEST(QuitSignal, EachSignalBecomesOneQuit) {
     EXPECT_EQ(event.kind, InputEvent::Kind::kQuit);
     EXPECT_FALSE(host.PollInput(event));
   }
+}
+
+// A signal taken by another thread of the program still ends a long
+// sleep of the event loop's.
+TEST(QuitSignal, ASignalOnAnotherThreadEndsALongWait) {
+  platform::LinuxHost host(":4242");
+  std::thread other([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::raise(SIGTERM);  // handled on this thread
+  });
+  const platform::Millis start = host.Now();
+  host.WaitForInput(start + 20000);
+  other.join();
+  EXPECT_LT(host.Now() - start, 10000);
+  InputEvent event;
+  ASSERT_TRUE(host.PollInput(event));
+  EXPECT_EQ(event.kind, InputEvent::Kind::kQuit);
 }
 
 TEST(QuitSignal, TheHandlersAreOursOnlyWhileAHostLives) {

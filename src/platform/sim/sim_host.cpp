@@ -40,18 +40,27 @@ void SimHost::Advance(Millis target) {
   now_ = std::max(now_, target);
 }
 
-void SimHost::WaitForInput(Millis deadline) {
+void SimHost::WaitForInput(Millis deadline) { WaitForInputOrKeys(deadline, platform::kNoKeyActivity); }
+
+void SimHost::WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) {
+  ++waits_;
+  const auto keys_moved = [&] {
+    return tells_key_activity_ && seen_key_activity != platform::kNoKeyActivity && key_activity_ != seen_key_activity;
+  };
   Advance(now_);
+  if (keys_moved()) return;
   if (!input_.empty() && input_.begin()->first.first <= now_) return;
   Millis target = deadline;
   if (!input_.empty()) target = std::min(target, input_.begin()->first.first);
-  if (target == kNever) return;  // nothing will ever happen
+  // Nothing will ever happen, unless a key of the world's is waited for.
+  if (target == kNever && seen_key_activity == platform::kNoKeyActivity) return;
   // World changes may schedule input earlier than the target.
-  while (NextWorldTime() <= target) {
+  while (!world_.empty() && NextWorldTime() <= target) {
     Advance(NextWorldTime());
+    if (keys_moved()) return;
     if (!input_.empty()) target = std::min(target, std::max(now_, input_.begin()->first.first));
   }
-  Advance(target);
+  if (target != kNever) Advance(target);
 }
 
 bool SimHost::PollInput(InputEvent& out) {
@@ -109,6 +118,7 @@ void SimHost::KeyEvent(int key, bool up, bool injected) {
   const auto k = static_cast<size_t>(key & 0xFF);
   if (!up) pressed_since_ask_[k] = true;
   if (!up && !key_down_[k]) ++presses_since_count_[k];
+  if (up == key_down_[k]) ++key_activity_;
   key_down_[k] = !up;
   if (injected) injected_down_[k] = !up;
   key_log_.push_back({now_, key, up, injected, focus_});

@@ -30,6 +30,7 @@ class SimHost : public platform::Host {
   // --- Host ---
   Millis Now() override { return now_; }
   void WaitForInput(Millis deadline) override;
+  void WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) override;
   bool PollInput(platform::InputEvent& out) override;
   bool CreateMainWindow(const platform::WindowSpec& design) override;
   void Present(const ui::Image& frame) override;
@@ -47,6 +48,7 @@ class SimHost : public platform::Host {
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
   int KeyPressCount(int virtual_key) override;
+  std::int64_t KeyActivity() override { return tells_key_activity_ ? key_activity_ : platform::kNoKeyActivity; }
   std::uint32_t GetPixel(int x, int y) override;
   bool PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) override;
 
@@ -88,6 +90,11 @@ class SimHost : public platform::Host {
   void set_sound_device(bool present) { sound_device_ = present; }
   void set_alpha_supported(bool supported) { alpha_supported_ = supported; }
   void set_shows_frames(bool shows) { shows_frames_ = shows; }
+  // Whether the host tells key activity, as the Linux host does; without
+  // it the program looks at the keys on every tick, as on Windows.
+  void set_tells_key_activity(bool tells) { tells_key_activity_ = tells; }
+  // How often the program waited: its wake-ups.
+  int waits() const { return waits_; }
 
   // --- records ---
   struct KeyRecord {
@@ -141,6 +148,9 @@ class SimHost : public platform::Host {
   std::vector<bool> pressed_since_ask_ = std::vector<bool>(256, false);
   std::vector<int> presses_since_count_ = std::vector<int>(256, 0);
   std::vector<bool> injected_down_ = std::vector<bool>(256, false);
+  std::int64_t key_activity_ = 0;
+  bool tells_key_activity_ = true;
+  int waits_ = 0;
   std::map<std::pair<int, int>, std::uint32_t> pixels_;
   std::vector<KeyRecord> key_log_;
 

@@ -49,9 +49,46 @@ void Form::RunTick(TimerId id) {
 Millis Form::NextDeadline() const {
   Millis next = std::numeric_limits<Millis>::max();
   for (const Timer& t : timers_) {
-    if (t.enabled) next = std::min(next, t.due);
+    if (t.enabled && !t.dozing) next = std::min(next, t.due);
   }
   return next;
+}
+
+void Form::Wake(Timer& t) {
+  // Back on its beat: the first tick due now or later.
+  t.dozing = false;
+  const Millis interval = std::max(t.interval, kMinTimerInterval);
+  const Millis now = host_.Now();
+  if (t.due < now) t.due += (now - t.due + interval - 1) / interval * interval;
+}
+
+std::int64_t Form::WakeDozers() {
+  std::int64_t activity = platform::kNoKeyActivity;
+  bool asked = false;
+  bool still_dozing = false;
+  for (Timer& t : timers_) {
+    if (!t.dozing) continue;
+    if (!asked) {
+      activity = host_.KeyActivity();
+      asked = true;
+    }
+    if (activity == t.doze_mark) {
+      still_dozing = true;
+      continue;
+    }
+    Wake(t);
+  }
+  return still_dozing ? activity : platform::kNoKeyActivity;
+}
+
+void Form::Sleep(Millis until) {
+  const std::int64_t activity = WakeDozers();
+  const Millis deadline = std::min(NextDeadline(), until);
+  if (activity == platform::kNoKeyActivity) {
+    host_.WaitForInput(deadline);
+  } else {
+    host_.WaitForInputOrKeys(deadline, activity);
+  }
 }
 
 void Form::PumpOnce() {
@@ -60,6 +97,7 @@ void Form::PumpOnce() {
 }
 
 void Form::DispatchPending() {
+  WakeDozers();
   platform::InputEvent event;
   while (!unloading_) {
     if (host_.PollInput(event)) {
@@ -72,7 +110,7 @@ void Form::DispatchPending() {
     TimerId due = static_cast<TimerId>(timers_.size());
     for (size_t i = 0; i < timers_.size(); ++i) {
       const Timer& t = timers_[i];
-      if (!t.enabled || t.due > now) continue;
+      if (!t.enabled || t.dozing || t.due > now) continue;
       if (due == timers_.size() || t.due < timers_[due].due ||
           (t.due == timers_[due].due && t.enabled_seq < timers_[due].enabled_seq)) {
         due = static_cast<TimerId>(i);
@@ -85,7 +123,7 @@ void Form::DispatchPending() {
 
 void Form::BlockUntilNext() {
   if (unloading_) return;
-  host_.WaitForInput(NextDeadline());
+  Sleep(std::numeric_limits<Millis>::max());
 }
 
 void Form::WaitOn(TimerId id) {
@@ -123,7 +161,7 @@ void Form::RunUntil(Millis until) {
   for (;;) {
     PumpOnce();
     if (unloading_ || host_.Now() >= until) return;
-    host_.WaitForInput(std::min(NextDeadline(), until));
+    Sleep(until);
   }
 }
 

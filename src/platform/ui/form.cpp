@@ -75,13 +75,27 @@ void Form::Refresh() {
 
 void Form::EnableTimer(TimerId id) {
   Timer& t = timers_[id];
-  if (t.enabled) return;
+  if (t.enabled) {
+    if (t.dozing) Wake(t);
+    return;
+  }
   t.enabled = true;
+  t.dozing = false;
   t.due = host_.Now() + std::max(t.interval, kMinTimerInterval);
   t.enabled_seq = ++enable_count_;
 }
 
-void Form::DisableTimer(TimerId id) { timers_[id].enabled = false; }
+void Form::DisableTimer(TimerId id) {
+  timers_[id].enabled = false;
+  timers_[id].dozing = false;
+}
+
+void Form::DozeUntilKeys(TimerId id, std::int64_t key_activity) {
+  Timer& t = timers_[id];
+  if (!t.enabled || key_activity == platform::kNoKeyActivity) return;
+  t.dozing = true;
+  t.doze_mark = key_activity;
+}
 
 bool Form::Create(const std::string& title, const Image* icon) {
   platform::WindowSpec design;

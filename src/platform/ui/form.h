@@ -82,6 +82,9 @@ struct Timer {
   Millis due = 0;
   Millis ticked_due = -1;  // when its last tick was due
   std::uint64_t enabled_seq = 0;  // when it was last enabled, for ties
+  // Skipping its ticks until the host's key activity moves off this mark.
+  bool dozing = false;
+  std::int64_t doze_mark = 0;
   Handler on_timer;
 };
 
@@ -128,6 +131,12 @@ class Form {
   void EnableTimer(TimerId id);
   void DisableTimer(TimerId id);
   bool TimerEnabled(TimerId id) const { return timers_[id].enabled; }
+  // For a timer whose ticks change nothing while no key goes down or up:
+  // it skips its ticks until the host's KeyActivity() is no longer
+  // `key_activity` (read before the tick looked at the keys), then ticks
+  // on its old beat. On a host that cannot tell it simply ticks on.
+  // Enabling or disabling the timer ends the doze.
+  void DozeUntilKeys(TimerId id, std::int64_t key_activity);
   void OnTimer(TimerId id, Handler h) { timers_[id].on_timer = std::move(h); }
   const Timer& timer(TimerId id) const { return timers_[id]; }
 
@@ -191,6 +200,12 @@ class Form {
   void Invoke(const Handler& h);
   void RunTick(TimerId id);
   Millis NextDeadline() const;
+  // Wakes the dozing timers once a key went down or up; returns the key
+  // activity the others still doze on, or kNoKeyActivity when none dozes.
+  std::int64_t WakeDozers();
+  void Wake(Timer& t);
+  // Blocks until input, a key change that wakes a dozing timer, or `until`.
+  void Sleep(Millis until);
   void DrawControl(ControlId id, Image& out) const;
 
   platform::Host& host_;

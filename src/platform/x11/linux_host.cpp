@@ -9,8 +9,11 @@
 namespace quillor::platform {
 namespace {
 
-// A wait sleeps at most this long at a time, to see a quit signal soon.
-constexpr Millis kSignalCheckMs = 100;
+// A wait sleeps at most this long at a time while a sound's device is
+// open (to close it soon after the sound) or when quit signals cannot
+// wake it; otherwise as long as it likes.
+constexpr Millis kCheckMs = 100;
+constexpr Millis kLongestSleepMs = 60000;
 // While a button is held the pointer is looked at this often.
 constexpr Millis kDragCheckMs = 10;
 
@@ -33,10 +36,14 @@ bool LinuxHost::SdlInputQueued() {
   return window_.XEventsQueued();
 }
 
-void LinuxHost::WaitForInput(Millis deadline) {
+void LinuxHost::WaitForInput(Millis deadline) { WaitForInputOrKeys(deadline, kNoKeyActivity); }
+
+void LinuxHost::WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) {
   // The key events queued since the last wait leave together.
   link_.Flush();
-  sound_.CloseWhenDone();
+  const auto keys_moved = [&] {
+    return seen_key_activity != kNoKeyActivity && link_.KeyActivity() != seen_key_activity;
+  };
   bool events = SDL_WasInit(SDL_INIT_EVENTS) != 0;
   const int sdl_socket = events ? window_.x_socket() : -1;
   // Only the pointer query of a drag reads SDL's connection in the loop
@@ -44,7 +51,8 @@ void LinuxHost::WaitForInput(Millis deadline) {
   // then only the socket tells.
   if (sdl_socket >= 0 && SdlInputQueued()) return;
   for (;;) {
-    if (x11::QuitSignals::Pending()) return;
+    sound_.CloseWhenDone();
+    if (x11::QuitSignals::Pending() || keys_moved()) return;
     if (sdl_socket >= 0 ? (sdl_readable_ || (input_.buttons_held() != 0 && SdlInputQueued()))
                         : (events && SDL_PollEvent(nullptr) == 1)) {
       return;
@@ -52,17 +60,19 @@ void LinuxHost::WaitForInput(Millis deadline) {
     if (input_.PointerMoved()) return;
     Millis left = deadline - Now();
     if (left <= 0) return;
-    Millis most = input_.buttons_held() != 0 ? kDragCheckMs : kSignalCheckMs;
+    const bool signals_wake = x11::QuitSignals::wake_fd() >= 0 && !(events && sdl_socket < 0);
+    Millis most = signals_wake && !sound_.device_open() ? kLongestSleepMs : kCheckMs;
+    if (input_.buttons_held() != 0) most = kDragCheckMs;
     int slice = static_cast<int>(std::min(left, most));
     if (events && sdl_socket < 0) {
       // No X connection of SDL's to watch (no window yet).
       if (SDL_WaitEventTimeout(nullptr, slice) == 1) return;
       continue;
     }
-    // One sleep over both connections: SDL's (our window's input) and the
-    // game link's (the game window and the keys).
-    pollfd sockets[2] = {{link_.fd(), POLLIN, 0}, {sdl_socket, POLLIN, 0}};
-    int ready = poll(sockets, 2, slice);
+    // One sleep over both connections, SDL's (our window's input) and the
+    // game link's (the game window and the keys), and the quit signals.
+    pollfd sockets[3] = {{link_.fd(), POLLIN, 0}, {sdl_socket, POLLIN, 0}, {x11::QuitSignals::wake_fd(), POLLIN, 0}};
+    int ready = poll(sockets, 3, slice);
     if (ready > 0) {
       if ((sockets[0].revents & POLLIN) != 0) link_.ReadEvents();
       if ((sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) sdl_readable_ = true;
@@ -133,6 +143,11 @@ std::int16_t LinuxHost::GetAsyncKeyState(int virtual_key) {
 int LinuxHost::KeyPressCount(int virtual_key) {
   if (!link_.counts_presses()) return Host::KeyPressCount(virtual_key);
   return link_.KeyPresses(virtual_key);
+}
+
+std::int64_t LinuxHost::KeyActivity() {
+  const std::int64_t activity = link_.KeyActivity();
+  return activity < 0 ? kNoKeyActivity : activity;
 }
 
 std::uint32_t LinuxHost::GetPixel(int x, int y) { return link_.Pixel(x, y); }

@@ -30,6 +30,9 @@ class LinuxHost : public Host {
   // input, the deadline or a quit signal; never spins, never reads an
   // empty socket. Sends the key events queued since the last wait.
   void WaitForInput(Millis deadline) override;
+  // The same, and also ends once a key went down or up; a quit signal ends
+  // it through a pipe, so an idle wait sleeps until its deadline.
+  void WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) override;
   // SIGINT, SIGTERM, SIGHUP and SIGQUIT arrive here as kQuit.
   bool PollInput(InputEvent& out) override;
 
@@ -52,6 +55,7 @@ class LinuxHost : public Host {
   std::int16_t GetAsyncKeyState(int virtual_key) override;
   // Every press the server reported through XInput2.
   int KeyPressCount(int virtual_key) override;
+  std::int64_t KeyActivity() override;
   std::uint32_t GetPixel(int x, int y) override;
 
   // --- sound ---

@@ -1,6 +1,7 @@
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT become a request to quit that the event loop picks
 // up, so the program ends through its normal unload and releases the keys
-// it holds. The handler only sets a flag.
+// it holds. The handler only sets a flag and writes a byte to a pipe that
+// a sleeping wait watches.
 #pragma once
 
 namespace quillor::platform::x11 {
@@ -16,6 +17,8 @@ class QuitSignals {
   // True once per signal received since the last call.
   static bool TakeRequest();
   static bool Pending();
+  // Readable once a signal came; -1 when no pipe could be made.
+  static int wake_fd();
 };
 
 }  // namespace quillor::platform::x11

@@ -27,6 +27,7 @@ class SdlSound {
   // Closes the device a moment after the sound ended, on a thread of its
   // own; called from the event loop's waits.
   void CloseWhenDone();
+  bool device_open() const { return device_ != 0; }
 
  private:
   bool EnsureDevice();

@@ -207,6 +207,12 @@ int X11GameLink::KeyPresses(int virtual_key) {
   return raw_keys_.TakePresses(code);
 }
 
+std::int64_t X11GameLink::KeyActivity() {
+  if (display_ == nullptr || !raw_keys_.started()) return -1;
+  HandleQueued();
+  return raw_keys_.activity();
+}
+
 std::uint32_t X11GameLink::Pixel(int x, int y) {
   if (display_ == nullptr) return kInvalidColor;
   int screen = DefaultScreen(display_);

@@ -61,6 +61,9 @@ class X11GameLink {
   // Presses since the previous ask (0 without XInput2).
   int KeyPresses(int virtual_key);
   bool counts_presses() const { return raw_keys_.started(); }
+  // Grows with every key going down or up, as far as the events read so
+  // far tell; -1 without XInput2.
+  std::int64_t KeyActivity();
   std::uint32_t Pixel(int x, int y);
   // Releases the keys we pressed and have not released.
   void ReleaseHeldKeys();

@@ -8,19 +8,20 @@ XErrorTrap* g_current = nullptr;
 
 }  // namespace
 
-XErrorTrap::XErrorTrap(Display* display) : display_(display), outer_(g_current) {
+XErrorTrap::XErrorTrap(Display* display, Requests requests)
+    : display_(display), outer_(g_current), sync_(requests == Requests::kAny) {
   g_current = this;
   previous_ = XSetErrorHandler(&XErrorTrap::OnError);
 }
 
 XErrorTrap::~XErrorTrap() {
-  XSync(display_, False);
+  if (sync_) XSync(display_, False);
   XSetErrorHandler(previous_);
   g_current = outer_;
 }
 
 bool XErrorTrap::Failed() {
-  XSync(display_, False);
+  if (sync_) XSync(display_, False);
   return errors_ > 0;
 }
 

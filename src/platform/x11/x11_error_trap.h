@@ -9,13 +9,18 @@ namespace quillor::platform::x11 {
 
 class XErrorTrap {
  public:
-  explicit XErrorTrap(Display* display);
+  // kAwaitingReplies: every request of the scope waits for its reply, so
+  // its error has come by the time it returns and no sync is needed.
+  enum class Requests { kAny, kAwaitingReplies };
+
+  explicit XErrorTrap(Display* display, Requests requests = Requests::kAny);
   // Waits for the server to answer every request made in the scope.
   ~XErrorTrap();
   XErrorTrap(const XErrorTrap&) = delete;
   XErrorTrap& operator=(const XErrorTrap&) = delete;
 
-  // Syncs and tells whether any request of the scope so far failed.
+  // Syncs (unless awaiting replies) and tells whether any request of the
+  // scope so far failed.
   bool Failed();
 
  private:
@@ -23,6 +28,7 @@ class XErrorTrap {
   XErrorTrap* outer_;
   int (*previous_)(Display*, XErrorEvent*);
   int errors_ = 0;
+  bool sync_;
 
   static int OnError(Display* display, XErrorEvent* event);
 };

@@ -219,7 +219,8 @@ std::uint32_t X11GameLink::Pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= DisplayWidth(display_, screen) || y >= DisplayHeight(display_, screen)) {
     return kInvalidColor;
   }
-  XErrorTrap trap(display_);
+  // One round trip per pixel: the image and the colour are replies.
+  XErrorTrap trap(display_, XErrorTrap::Requests::kAwaitingReplies);
   XImage* image = XGetImage(display_, RootWindow(display_, screen), x, y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return kInvalidColor;
   unsigned long pixel = XGetPixel(image, 0, 0);

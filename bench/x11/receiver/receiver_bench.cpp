@@ -11,6 +11,7 @@
 // Run it on a private X server: bench/x11/receiver/run.sh does.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <dirent.h>
@@ -214,6 +215,28 @@ void Click(Display* display, Window window, const SimApp& design, quillor::Ctl i
   XSync(display, False);
 }
 
+// Whether the real window shows, around a control's centre, what the
+// design's window shows there: the two agree pixel for pixel under Xvfb.
+bool ShowsLikeDesign(Display* display, Window window, SimApp& design, quillor::Ctl id) {
+  constexpr int kHalf = 4;
+  const quillor::ui::Image& want = design.form->ui.Render();
+  const int x0 = design.CenterX(id) - kHalf, y0 = design.CenterY(id) - kHalf;
+  XImage* image = XGetImage(display, window, x0, y0, 2 * kHalf + 1, 2 * kHalf + 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  int same = 0, all = 0;
+  for (int y = 0; y <= 2 * kHalf; ++y) {
+    for (int x = 0; x <= 2 * kHalf; ++x) {
+      if (!want.Contains(x0 + x, y0 + y)) continue;
+      const unsigned long rgb = XGetPixel(image, x, y);
+      const quillor::ui::Color colorref = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+      same += (want.At(x0 + x, y0 + y) & 0xFFFFFF) == colorref;
+      ++all;
+    }
+  }
+  XDestroyImage(image);
+  return all > 0 && same == all;
+}
+
 std::vector<KeyEvent> XdotoolTaps(Recorder& recorder) {
   recorder.Focus();
   std::vector<std::string> args = {"xdotool"};
@@ -292,16 +315,36 @@ int main(int argc, char** argv) {
 
   PrintIdle("game present", program, server);
   // Team mode: players 3 and 4 on, then the switch on the Options page.
-  Click(clicks, window, design, quillor::ctl::cmd3unchecked);
-  Click(clicks, window, design, quillor::ctl::cmd4unchecked);
-  SimApp options;
-  options.HoverAndClick(1000, quillor::ctl::cmdOptions1);
-  options.RunUntil(1100);
-  Click(clicks, window, design, quillor::ctl::cmdOptions1);
-  Sleep(300);
-  Click(clicks, window, options, quillor::ctl::chkTrue2on2Unchecked);
+  // The design window takes each click too; a click is made again if the
+  // real window does not show what the design shows (a busy machine can
+  // lose one).
+  SimApp on;
+  on.StartGame();  // the switch takes a click only while the game runs
+  quillor::sim::Millis design_time = 1000;
+  const auto step = [&](quillor::Ctl click, quillor::Ctl shown) {
+    on.HoverAndClick(design_time, click);
+    design_time += 1000;
+    on.RunUntil(design_time);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Click(clicks, window, on, click);
+      // A slow window gets 3 s to show it before the click counts as lost.
+      for (int look = 0; look < 30; ++look) {
+        Sleep(100);
+        if (ShowsLikeDesign(clicks, window, on, shown)) return true;
+      }
+    }
+    return false;
+  };
+  const bool team_mode = step(quillor::ctl::cmd3unchecked, quillor::ctl::cmd3checked) &&
+                         step(quillor::ctl::cmd4unchecked, quillor::ctl::cmd4checked) &&
+                         step(quillor::ctl::cmdOptions1, quillor::ctl::chkTrue2on2Unchecked) &&
+                         step(quillor::ctl::chkTrue2on2Unchecked, quillor::ctl::chkTrue2on2Checked);
   recorder.Record(1000, 3000);
-  PrintIdle("team mode on", program, server);
+  if (team_mode) {
+    PrintIdle("team mode on", program, server);
+  } else {
+    std::printf("idle CPU, team mode on: the window did not show the team mode on; not measured\n");
+  }
   recorder.Destroy();
   Sleep(1500);
   PrintIdle("game absent", program, server);

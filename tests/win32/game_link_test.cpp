@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "platform/game_link.h"
 #include "platform/game_window.h"
 #include "platform/virtual_key_codes.h"
@@ -90,33 +88,6 @@ TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
   EXPECT_EQ(presses, 3);
   EXPECT_EQ(host.KeyPressCount(platform::kVkF5), 0);
   EXPECT_EQ(host.KeyPressCount(platform::kVkF3), 0);
-}
-
-// The hook that counts presses also wakes a sleeping tracker when a key
-// goes down or up, and nothing else does.
-TEST(Win32GameLink, AWaitForKeysEndsWhenAKeyMovesAndOnlyThen) {
-  FakeGame game;
-  ASSERT_TRUE(game.ready());
-  Win32Host host;
-  ASSERT_TRUE(host.BringWindowToTop(host.FindWindowA(platform::kGameWindowTitle)));
-  std::int64_t activity = host.KeyActivity();
-  ASSERT_NE(activity, platform::kNoKeyActivity);
-  platform::Millis start = host.Now();
-  host.WaitForInputOrKeys(start + 300, activity);
-  EXPECT_GE(host.Now() - start, 300);
-  EXPECT_EQ(host.KeyActivity(), activity);
-  for (bool up : {false, true}) {
-    std::thread user([up] {
-      Sleep(200);
-      keybd_event(VK_F3, 0, up ? KEYEVENTF_KEYUP : 0, 0);
-    });
-    start = host.Now();
-    host.WaitForInputOrKeys(start + 10000, activity);
-    user.join();
-    EXPECT_LT(host.Now() - start, 5000) << up;
-    EXPECT_GT(host.KeyActivity(), activity) << up;
-    activity = host.KeyActivity();
-  }
 }
 
 TEST(Win32GameLink, ReadsThePixelsTheGamePainted) {

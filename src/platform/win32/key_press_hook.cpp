@@ -23,7 +23,7 @@ LRESULT CALLBACK OnKey(int code, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-KeyPressHook::KeyPressHook() : changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+KeyPressHook::KeyPressHook() {
   KeyPressHook* none = nullptr;
   if (!g_hook.compare_exchange_strong(none, this)) return;
   std::promise<void> started;
@@ -50,7 +50,6 @@ KeyPressHook::~KeyPressHook() {
   }
   KeyPressHook* self = this;
   g_hook.compare_exchange_strong(self, nullptr);
-  if (changed_ != nullptr) CloseHandle(changed_);
 }
 
 void KeyPressHook::Run() {
@@ -62,11 +61,6 @@ void KeyPressHook::Run() {
 void KeyPressHook::Note(unsigned virtual_key, bool key_up) {
   if (virtual_key >= down_.size()) return;
   if (!key_up && !down_[virtual_key]) presses_[virtual_key].fetch_add(1);
-  // After the press count: whoever sees the activity grow sees the press.
-  if (key_up == down_[virtual_key]) {
-    activity_.fetch_add(1);
-    if (changed_ != nullptr) SetEvent(changed_);
-  }
   down_[virtual_key] = !key_up;
 }
 

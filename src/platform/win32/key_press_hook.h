@@ -1,12 +1,10 @@
 // Counts key presses system-wide through a low-level keyboard hook on a
 // thread of its own: every up-to-down change, ours and the user's alike;
-// a key's auto-repeat while held is no press. It also counts every key
-// going down or up, and signals an event when one does.
+// a key's auto-repeat while held is no press.
 #pragma once
 
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <thread>
 
 namespace quillor::platform::win32 {
@@ -22,11 +20,6 @@ class KeyPressHook {
   bool active() const { return active_.load(); }
   // Presses of the key since the previous take for that key.
   int TakePresses(int virtual_key);
-  // Grows with every key going down or up.
-  std::int64_t activity() const { return activity_.load(); }
-  // An auto-reset event (HANDLE) set whenever the activity grows; null
-  // when it could not be made.
-  void* changed_event() const { return changed_; }
 
   // The hook's work (public for the hook procedure only).
   void Note(unsigned virtual_key, bool key_up);
@@ -35,8 +28,6 @@ class KeyPressHook {
   void Run();
 
   std::array<std::atomic<int>, 256> presses_{};
-  std::atomic<std::int64_t> activity_{0};
-  void* changed_ = nullptr;
   std::array<bool, 256> down_{};  // the hook thread's own
   std::atomic<bool> active_{false};
   std::atomic<unsigned long> thread_id_{0};

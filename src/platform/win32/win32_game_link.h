@@ -31,10 +31,6 @@ class Win32GameLink {
   void KeyEvent(int virtual_key, bool key_up);
   std::uint16_t KeyState(int virtual_key);
   int TakePresses(int virtual_key);
-  // Every key going down or up so far; -1 without the hook.
-  std::int64_t KeyActivity() const { return hook_->active() ? hook_->activity() : -1; }
-  // Set when a key goes down or up (HANDLE); null without the hook.
-  void* key_changed_event() const { return hook_->active() ? hook_->changed_event() : nullptr; }
   std::uint32_t Pixel(int x, int y);
   void ReleaseHeldKeys();
 

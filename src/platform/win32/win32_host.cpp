@@ -39,25 +39,17 @@ Millis Win32Host::Now() {
   return static_cast<Millis>(elapsed / ticks_per_second_ * 1000 + elapsed % ticks_per_second_ * 1000 / ticks_per_second_);
 }
 
-void Win32Host::WaitForInput(Millis deadline) { WaitForInputOrKeys(deadline, kNoKeyActivity); }
-
-void Win32Host::WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) {
-  HANDLE waited[2];
-  DWORD handles = 0;
-  if (HANDLE quit = static_cast<HANDLE>(win32::ExitGuards::QuitEvent()); quit != nullptr) waited[handles++] = quit;
-  const bool watch_keys = seen_key_activity != kNoKeyActivity;
-  if (HANDLE keys = static_cast<HANDLE>(link_.key_changed_event()); watch_keys && keys != nullptr) {
-    waited[handles++] = keys;
-  }
+void Win32Host::WaitForInput(Millis deadline) {
+  HANDLE quit = static_cast<HANDLE>(win32::ExitGuards::QuitEvent());
+  DWORD handles = quit != nullptr ? 1 : 0;
   for (;;) {
     if (window_.HasEvents() || win32::ExitGuards::QuitPending()) return;
-    if (watch_keys && KeyActivity() != seen_key_activity) return;
     Millis left = deadline - Now();
     if (left <= 0) return;
     // Wakes on any message, new or already seen but left in the queue;
     // messages that make no input (painting, activation) are handled here
     // and the wait goes on.
-    DWORD woke = MsgWaitForMultipleObjectsEx(handles, handles > 0 ? waited : nullptr,
+    DWORD woke = MsgWaitForMultipleObjectsEx(handles, quit != nullptr ? &quit : nullptr,
                                              static_cast<DWORD>(std::min(left, kMostWaitMs)), QS_ALLINPUT,
                                              MWMO_INPUTAVAILABLE);
     if (woke == WAIT_FAILED) return;
@@ -96,11 +88,6 @@ std::int16_t Win32Host::GetAsyncKeyState(int virtual_key) {
 }
 
 int Win32Host::KeyPressCount(int virtual_key) { return link_.TakePresses(virtual_key); }
-
-std::int64_t Win32Host::KeyActivity() {
-  const std::int64_t activity = link_.KeyActivity();
-  return activity < 0 ? kNoKeyActivity : activity;
-}
 std::uint32_t Win32Host::GetPixel(int x, int y) { return link_.Pixel(x, y); }
 
 bool Win32Host::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) {

@@ -25,8 +25,6 @@ class Win32Host : public Host {
   Millis Now() override;
   // Sleeps until a message, the deadline or a quit request; never spins.
   void WaitForInput(Millis deadline) override;
-  // The same, and also ends once a key went down or up (seen by the hook).
-  void WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) override;
   // Console Ctrl+C, WM_CLOSE and the session's end arrive as kQuit.
   bool PollInput(InputEvent& out) override;
 
@@ -50,7 +48,6 @@ class Win32Host : public Host {
   // Counted by a low-level keyboard hook; GetAsyncKeyState's bit 0 when
   // Windows refuses the hook.
   int KeyPressCount(int virtual_key) override;
-  std::int64_t KeyActivity() override;
   std::uint32_t GetPixel(int x, int y) override;
 
   // --- sound ---

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libx11-dev libxtst-dev libxi-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xdotool
 )
 

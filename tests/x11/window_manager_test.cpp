@@ -125,6 +125,10 @@ class WindowManagerTest : public ::testing::Test {
     const Window parent = Parent(window);
     return parent != 0 && parent != DefaultRootWindow(session_->display());
   }
+  // Started, framed by the manager and found by the host.
+  bool Managed(const FakeGame& game) {
+    return game.ready() && Eventually([&] { return Framed(game.window()) && Find() == WindowHandle{game.window()}; });
+  }
 
   std::unique_ptr<ManagedDisplay> desktop_;
   std::optional<std::string> old_display_;
@@ -149,9 +153,8 @@ TEST_F(WindowManagerTest, FindsTheFramedGameOnlyByItsExactTitle) {
 TEST_F(WindowManagerTest, FollowsTheGameComingRenamedAndGoing) {
   ASSERT_FALSE(Find());
   FakeGame game(GameSpec());
-  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(Managed(game)) << "a game that comes after the host";
   const WindowHandle handle{game.window()};
-  EXPECT_TRUE(Eventually([&] { return Framed(game.window()) && Find() == handle; }));
   Retitle(game.window(), "MAME32k: no game running");
   EXPECT_TRUE(Eventually([&] { return !Find(); }));
   Retitle(game.window(), kGameWindowTitle);
@@ -160,6 +163,9 @@ TEST_F(WindowManagerTest, FollowsTheGameComingRenamedAndGoing) {
   EXPECT_TRUE(Eventually([&] { return !Find(); }));
   EXPECT_FALSE(host_->IsWindow(handle));
 }
+
+// Names each case of a table by its `name`.
+constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
 // The game cannot take keys at first; the host's raise (or the GameLink's
 // own, at the first key-down) must restore it and give it the focus.
@@ -176,9 +182,8 @@ class RaiseTest : public WindowManagerTest, public ::testing::WithParamInterface
 TEST_P(RaiseTest, TheRaisedGameHasTheFocusAndGetsTheKeys) {
   const RaiseCase& c = GetParam();
   FakeGame game(GameSpec());
-  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(Managed(game));
   const WindowHandle handle{game.window()};
-  ASSERT_TRUE(Eventually([&] { return Framed(game.window()) && Find() == handle; }));
   std::unique_ptr<FakeGame> decoy;
   if (c.iconify) {
     Iconify(game.window());
@@ -212,8 +217,7 @@ const RaiseCase kRaiseCases[] = {
     {"BehindAFocusedDecoyRaisedByTheLink", false, true, false},
     {"IconifiedWithAFocusedDecoyRaisedByTheLink", true, true, false},
 };
-INSTANTIATE_TEST_SUITE_P(Openbox, RaiseTest, ::testing::ValuesIn(kRaiseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Openbox, RaiseTest, ::testing::ValuesIn(kRaiseCases), kCaseName);
 
 // The game cannot be made to take keys: no key-down may reach the decoy
 // that has the focus, and none is left down.
@@ -229,9 +233,8 @@ class RefuseTest : public WindowManagerTest, public ::testing::WithParamInterfac
 TEST_P(RefuseTest, NoKeyDownReachesTheFocusedDecoy) {
   const RefuseCase& c = GetParam();
   FakeGame game(GameSpec());
-  ASSERT_TRUE(game.ready());
+  ASSERT_TRUE(Managed(game));
   const WindowHandle handle{game.window()};
-  ASSERT_TRUE(Eventually([&] { return Framed(game.window()) && Find() == handle; }));
   if (c.withdraw_game) {
     session_->Unmap(game.window());
     ASSERT_TRUE(Eventually([&] { return host_->IsIconic(handle) && !Framed(game.window()); }));
@@ -252,8 +255,7 @@ const RefuseCase kRefuseCases[] = {
     {"TheDecoyGrabsTheKeyboard", false, true},
     {"TheGameIsWithdrawnByItsProgram", true, false},
 };
-INSTANTIATE_TEST_SUITE_P(Openbox, RefuseTest, ::testing::ValuesIn(kRefuseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Openbox, RefuseTest, ::testing::ValuesIn(kRefuseCases), kCaseName);
 
 }  // namespace
 }  // namespace quillor::testing

@@ -150,6 +150,24 @@ TEST_F(WindowManagerTest, FindsTheFramedGameOnlyByItsExactTitle) {
   }
 }
 
+TEST_F(WindowManagerTest, AHostStartedLaterReadsTheGamesStateFromTheManager) {
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(Managed(game));
+  const WindowHandle handle{game.window()};
+  // The manager gives a new window the focus.
+  ASSERT_TRUE(Eventually([&] { return host_->GetForegroundWindow() == handle; }));
+  EXPECT_EQ(LinuxHost().GetForegroundWindow(), handle);
+  Iconify(game.window());
+  ASSERT_TRUE(Eventually([&] { return host_->IsIconic(handle); }));
+  LinuxHost late;
+  EXPECT_EQ(late.FindWindowA(kGameWindowTitle), handle);
+  EXPECT_TRUE(late.IsIconic(handle));
+  EXPECT_NE(late.GetForegroundWindow(), handle);
+  EXPECT_TRUE(late.BringWindowToTop(handle));
+  EXPECT_FALSE(late.IsIconic(handle));
+  EXPECT_EQ(late.GetForegroundWindow(), handle);
+}
+
 TEST_F(WindowManagerTest, FollowsTheGameComingRenamedAndGoing) {
   ASSERT_FALSE(Find());
   FakeGame game(GameSpec());
@@ -167,8 +185,9 @@ TEST_F(WindowManagerTest, FollowsTheGameComingRenamedAndGoing) {
 // Names each case of a table by its `name`.
 constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
-// The game cannot take keys at first; the host's raise (or the GameLink's
-// own, at the first key-down) must restore it and give it the focus.
+// The game, new to the host, can take keys once the manager focuses it, or
+// cannot at first: then the host's raise (or the GameLink's own, at the
+// first key-down) must restore it and give it the focus.
 struct RaiseCase {
   const char* name;
   bool iconify;
@@ -195,7 +214,7 @@ TEST_P(RaiseTest, TheRaisedGameHasTheFocusAndGetsTheKeys) {
     ASSERT_TRUE(Eventually([&] { return host_->GetForegroundWindow() != handle; }));
   }
   GameLink link(*host_, kGameWindowTitle);
-  EXPECT_FALSE(link.GameCanTakeKeys());
+  EXPECT_EQ(link.GameCanTakeKeys(), !c.iconify && !c.decoy_focused);
   if (c.raise_first) {
     EXPECT_TRUE(host_->BringWindowToTop(handle));
     EXPECT_FALSE(host_->IsIconic(handle));
@@ -212,6 +231,7 @@ TEST_P(RaiseTest, TheRaisedGameHasTheFocusAndGetsTheKeys) {
 }
 
 const RaiseCase kRaiseCases[] = {
+    {"FocusedByTheManagerWhenMapped", false, false, false},
     {"IconifiedRaisedByTheHost", true, false, true},
     {"IconifiedRaisedByTheLink", true, false, false},
     {"BehindAFocusedDecoyRaisedByTheLink", false, true, false},

@@ -36,7 +36,8 @@ WindowSearch::WindowSearch(Display* display)
   ScanTree(root_, 1);
   ReadClientList();
   ReadActiveWindow();
-  SeedFocus();
+  SeedFocus(0);
+  started_ = true;
 }
 
 bool WindowSearch::ReadText(Window window, Atom property, Atom type, std::string& out) {
@@ -75,6 +76,9 @@ void WindowSearch::Follow(Window window) {
   ReadTitle(window, known);
   ReadWmState(window, known);
   known_.emplace(window, std::move(known));
+  // It may have taken the focus before we followed it (a manager focuses
+  // a window as it maps it), and no focus event would tell us so.
+  if (started_) SeedFocus(window);
 }
 
 void WindowSearch::ScanTree(Window parent, int depth) {
@@ -110,15 +114,18 @@ void WindowSearch::ReadActiveWindow() {
   active_ = active.empty() ? 0 : static_cast<Window>(active[0]);
 }
 
-void WindowSearch::SeedFocus() {
+void WindowSearch::SeedFocus(Window only) {
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display_, &focus, &revert);
   XErrorTrap trap(display_);
   // The focus window and every window around it.
   for (int level = 0; focus != None && focus != PointerRoot && focus != root_ && level < 16; ++level) {
-    auto it = known_.find(focus);
-    if (it != known_.end()) it->second.focused = true;
+    if (only == 0 || focus == only) {
+      auto it = known_.find(focus);
+      if (it != known_.end()) it->second.focused = true;
+      if (focus == only) break;
+    }
     Window root = 0;
     Window up = 0;
     Window* children = nullptr;

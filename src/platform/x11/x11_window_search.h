@@ -54,7 +54,9 @@ class WindowSearch {
   void ReadClientList();
   void ReadActiveWindow();
   void ScanTree(Window parent, int depth);
-  void SeedFocus();
+  // Marks the followed windows that hold the focus now (the focus window
+  // and those around it); with `only`, that window alone.
+  void SeedFocus(Window only);
   bool ReadText(Window window, Atom property, Atom type, std::string& out);
   // A property of 32-bit items; empty when absent or the window is gone.
   std::vector<unsigned long> ReadLongs(Window window, Atom property, Atom type, long most);
@@ -70,6 +72,7 @@ class WindowSearch {
   std::unordered_map<Window, Known> known_;
   Window active_ = 0;
   bool grabbed_ = false;  // the keyboard is grabbed, as the last focus event said
+  bool started_ = false;  // the windows of the start have been read
 };
 
 }  // namespace quillor::platform::x11

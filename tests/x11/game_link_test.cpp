@@ -104,6 +104,23 @@ TEST_F(GameLinkTest, GameLinkTapsReachTheGameAndLeaveNoKeyDown) {
   for (int vk : {kVkF5, kVk1, kVk6, kVk4}) EXPECT_EQ(host_.GetAsyncKeyState(vk) & 0x8000, 0) << vk;
 }
 
+TEST_F(GameLinkTest, AGameThatTookTheFocusBeforeTheHostFollowedItHasIt) {
+  // The game takes the focus as it maps, before the host reads of it.
+  FakeWindowSpec design = GameSpec();
+  design.take_focus = true;
+  FakeGame game(design);
+  ASSERT_TRUE(game.ready());
+  const WindowHandle window = host_.FindWindowA(kGameWindowTitle);
+  ASSERT_EQ(window, WindowHandle{game.window()});
+  EXPECT_EQ(host_.GetForegroundWindow(), window);
+  platform::GameLink link(host_, kGameWindowTitle);
+  EXPECT_TRUE(link.GameCanTakeKeys());
+  link.SendKeyDown(kVk1);
+  link.SendKeyUp(kVk1);
+  Settle(host_);
+  EXPECT_EQ(game.KeyPresses(1, 3000), (std::vector<std::uint32_t>{XK_1}));
+}
+
 TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());

@@ -10,20 +10,24 @@
 #include <X11/keysym.h>
 // clang-format on
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/game_link.h"
 #include "platform/game_window.h"
 #include "platform/virtual_key_codes.h"
 #include "platform/x11/linux_host.h"
+#include "x11/dark_kombat_keys.h"
 #include "x11/fake_game.h"
 #include "x11/keyboard_state.h"
 #include "x11/managed_display.h"
+#include "x11/program.h"
 #include "x11/x_session.h"
 
 namespace quillor::testing {
@@ -276,6 +280,22 @@ const RefuseCase kRefuseCases[] = {
     {"TheGameIsWithdrawnByItsProgram", true, false},
 };
 INSTANTIATE_TEST_SUITE_P(Openbox, RefuseTest, ::testing::ValuesIn(kRefuseCases), kCaseName);
+
+// The whole program, started before the game as a person often does: the
+// manager focuses the game as it opens, the click on the program takes the
+// focus away from it, and the kode still reaches the game whole.
+TEST_F(WindowManagerTest, TheProgramStartedFirstTypesAKodeIntoTheGame) {
+  Program program;
+  const std::uint64_t window = ProgramWindow(*host_);
+  ASSERT_NE(window, 0u);
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(Managed(game));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the program's watcher sees the game
+  ClickButton(*session_, window, ctl::cmdDarkKombat1);
+  ExpectDarkKombat(game.KeyPresses(kDarkKombatPresses, 20000));
+  EXPECT_EQ(program.Stop(), 0);
+  EXPECT_TRUE(NoneOfTheKeysDown());
+}
 
 }  // namespace
 }  // namespace quillor::testing

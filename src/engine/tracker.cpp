@@ -23,10 +23,10 @@ struct KeySight {
 };
 
 KeySight Look(Form1& form, int key) {
-  KeySight sight;
-  sight.presses = form.link.KeyPressCount(key);
-  sight.down = (form.link.GetAsyncKeyState(key) & 0x8000) != 0;
-  return sight;
+  // Presses and "down" from one record: a press counted in this tick is
+  // never taken for a second one when a later look sees the key down.
+  const platform::KeyPresses keys = form.link.TakeKeyPresses(key);
+  return KeySight{keys.count, keys.down};
 }
 
 KeySight WhileGameRuns(const Form1& form, KeySight sight) { return form.GameRunning ? sight : KeySight{}; }

@@ -40,7 +40,7 @@ class GameLink {
   bool closed() const { return closed_; }
 
   std::int16_t GetAsyncKeyState(int virtual_key) { return host_.GetAsyncKeyState(virtual_key); }
-  int KeyPressCount(int virtual_key) { return host_.KeyPressCount(virtual_key); }
+  KeyPresses TakeKeyPresses(int virtual_key) { return host_.TakeKeyPresses(virtual_key); }
   std::int64_t KeyActivity() { return host_.KeyActivity(); }
   std::uint32_t GetPixel(int x, int y) { return host_.GetPixel(x, y); }
 

@@ -81,6 +81,12 @@ struct ScreenPoint {
   int y = 0;
 };
 
+// What a key did since the previous look at it (Host::TakeKeyPresses).
+struct KeyPresses {
+  int count = 0;      // up-to-down changes since the previous take
+  bool down = false;  // down at the moment of this take
+};
+
 // KeyActivity's answer from a host that cannot tell.
 inline constexpr std::int64_t kNoKeyActivity = -1;
 
@@ -161,11 +167,16 @@ class Host {
   // WaitForInput.
   virtual std::int16_t GetAsyncKeyState(int virtual_key) = 0;
   // Presses of the key (up to down; auto-repeat is no press) since the
-  // previous ask of this call for that key, ours and the user's alike.
-  // This default tells only none from some; a host that sees every press
-  // counts them all. Ask it before GetAsyncKeyState, whose bit 0 it may
-  // take.
-  virtual int KeyPressCount(int virtual_key) { return (GetAsyncKeyState(virtual_key) & 1) != 0 ? 1 : 0; }
+  // previous take for that key, ours and the user's alike, and whether it
+  // is down now: both from one record, read at one moment, so that a
+  // press counted here is never seen again as a later key-down. This
+  // default reads one GetAsyncKeyState and so tells only none from some;
+  // a host that sees every press counts them all. Takes bit 0 of
+  // GetAsyncKeyState where it reads that.
+  virtual KeyPresses TakeKeyPresses(int virtual_key) {
+    const auto state = static_cast<std::uint16_t>(GetAsyncKeyState(virtual_key));
+    return {(state & 1) != 0 ? 1 : 0, (state & 0x8000) != 0};
+  }
   // A count that grows with every key going down or up, any key of any
   // program, ours included (auto-repeat is no change), as far as the host
   // has learnt by now; kNoKeyActivity from a host that cannot tell.

@@ -48,7 +48,7 @@ TEST(Win32GameLink, RaisesTheGameAndTapsF5AndFourThatItReceives) {
   ASSERT_TRUE(window);
   EXPECT_TRUE(host.BringWindowToTop(window));
   EXPECT_EQ(host.GetForegroundWindow(), window);
-  host.KeyPressCount(platform::kVkF5);  // forget earlier presses
+  (void)host.TakeKeyPresses(platform::kVkF5);  // forget earlier presses
 
   host.KeybdEvent(platform::kVkF5, false);
   EXPECT_NE(host.GetAsyncKeyState(platform::kVkF5) & 0x8000, 0);
@@ -56,7 +56,7 @@ TEST(Win32GameLink, RaisesTheGameAndTapsF5AndFourThatItReceives) {
   host.KeybdEvent(platform::kVk4, false);
   host.KeybdEvent(platform::kVk4, true);
   EXPECT_EQ(host.GetAsyncKeyState(platform::kVkF5) & 0x8000, 0);
-  EXPECT_TRUE(Eventually([&] { return host.KeyPressCount(platform::kVkF5) == 1; }));
+  EXPECT_TRUE(Eventually([&] { return host.TakeKeyPresses(platform::kVkF5).count == 1; }));
 
   std::vector<KeyMessage> keys = game.Keys(4, 3000);
   ASSERT_EQ(keys.size(), 4u);
@@ -73,8 +73,8 @@ TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
   ASSERT_TRUE(game.ready());
   Win32Host host;
   ASSERT_TRUE(host.BringWindowToTop(host.FindWindowA(platform::kGameWindowTitle)));
-  host.KeyPressCount(platform::kVkF5);
-  host.KeyPressCount(platform::kVkF3);
+  (void)host.TakeKeyPresses(platform::kVkF5);
+  (void)host.TakeKeyPresses(platform::kVkF3);
   for (int tap = 0; tap < 3; ++tap) {
     host.KeybdEvent(platform::kVkF5, false);
     host.KeybdEvent(platform::kVkF5, true);
@@ -82,12 +82,12 @@ TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
   ASSERT_EQ(game.Keys(6, 3000).size(), 6u);
   int presses = 0;
   EXPECT_TRUE(Eventually([&] {
-    presses += host.KeyPressCount(platform::kVkF5);
+    presses += host.TakeKeyPresses(platform::kVkF5).count;
     return presses == 3;
   }));
   EXPECT_EQ(presses, 3);
-  EXPECT_EQ(host.KeyPressCount(platform::kVkF5), 0);
-  EXPECT_EQ(host.KeyPressCount(platform::kVkF3), 0);
+  EXPECT_EQ(host.TakeKeyPresses(platform::kVkF5).count, 0);
+  EXPECT_EQ(host.TakeKeyPresses(platform::kVkF3).count, 0);
 }
 
 TEST(Win32GameLink, ReadsThePixelsTheGamePainted) {

@@ -221,14 +221,14 @@ TEST_F(GameLinkTest, EveryPressSinceTheLastAskIsCountedOnce) {
       {"nothing", [] {}, 0, 0},
   };
   for (const Case& c : cases) {
-    host_.KeyPressCount(kVkF5);  // forget earlier presses
+    (void)host_.TakeKeyPresses(kVkF5);  // forget earlier presses
     const std::int64_t activity = host_.KeyActivity();
     c.keys();
     Settle(host_);
     EXPECT_EQ(host_.KeyActivity() - activity, c.moves) << c.name;
-    EXPECT_EQ(host_.KeyPressCount(kVkF5), c.presses) << c.name;
-    EXPECT_EQ(host_.KeyPressCount(kVkF5), 0) << c.name;
-    EXPECT_EQ(host_.KeyPressCount(kVkF3), 0) << c.name;
+    EXPECT_EQ(host_.TakeKeyPresses(kVkF5).count, c.presses) << c.name;
+    EXPECT_EQ(host_.TakeKeyPresses(kVkF5).count, 0) << c.name;
+    EXPECT_EQ(host_.TakeKeyPresses(kVkF3).count, 0) << c.name;
   }
 }
 

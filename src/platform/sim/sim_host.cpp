@@ -116,7 +116,8 @@ bool SimHost::IsWindow(platform::WindowHandle window) {
 
 void SimHost::KeyEvent(int key, bool up, bool injected) {
   const auto k = static_cast<size_t>(key & 0xFF);
-  if (!up) pressed_since_ask_[k] = true;
+  async_pending_.push_back({now_, key, up});
+  CatchUpAsyncState();
   if (!up && !key_down_[k]) ++presses_since_count_[k];
   if (up == key_down_[k]) ++key_activity_;
   key_down_[k] = !up;
@@ -127,18 +128,41 @@ void SimHost::KeyEvent(int key, bool up, bool injected) {
 
 void SimHost::KeybdEvent(std::uint8_t virtual_key, bool key_up) { KeyEvent(virtual_key, key_up, true); }
 
+void SimHost::CatchUpAsyncState() {
+  auto change = async_pending_.begin();
+  for (; change != async_pending_.end() && change->time + async_lag_ <= now_; ++change) {
+    const auto k = static_cast<size_t>(change->key & 0xFF);
+    if (!change->up) pressed_since_ask_[k] = true;
+    async_down_[k] = !change->up;
+  }
+  async_pending_.erase(async_pending_.begin(), change);
+}
+
+void SimHost::AfterKeyCall(KeyCall call, int virtual_key) {
+  if (on_key_call_) on_key_call_(call, virtual_key);
+}
+
 std::int16_t SimHost::GetAsyncKeyState(int virtual_key) {
+  CatchUpAsyncState();
   const auto k = static_cast<size_t>(virtual_key & 0xFF);
-  const int state = (key_down_[k] ? 0x8000 : 0) | (pressed_since_ask_[k] ? 1 : 0);
+  const int state = (async_down_[k] ? 0x8000 : 0) | (pressed_since_ask_[k] ? 1 : 0);
   pressed_since_ask_[k] = false;
+  AfterKeyCall(KeyCall::kGetAsyncKeyState, virtual_key);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(state));
 }
 
-int SimHost::KeyPressCount(int virtual_key) {
+platform::KeyPresses SimHost::TakeKeyPresses(int virtual_key) {
   const auto k = static_cast<size_t>(virtual_key & 0xFF);
-  const int count = presses_since_count_[k];
+  const platform::KeyPresses presses{presses_since_count_[k], key_down_[k]};
   presses_since_count_[k] = 0;
-  return count;
+  AfterKeyCall(KeyCall::kTakeKeyPresses, virtual_key);
+  return presses;
+}
+
+std::int64_t SimHost::KeyActivity() {
+  const std::int64_t activity = tells_key_activity_ ? key_activity_ : platform::kNoKeyActivity;
+  AfterKeyCall(KeyCall::kKeyActivity, 0);
+  return activity;
 }
 
 std::uint32_t SimHost::GetPixel(int x, int y) {

@@ -47,8 +47,8 @@ class SimHost : public platform::Host {
   platform::WindowHandle GetForegroundWindow() override { return {focus_}; }
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
-  int KeyPressCount(int virtual_key) override;
-  std::int64_t KeyActivity() override { return tells_key_activity_ ? key_activity_ : platform::kNoKeyActivity; }
+  platform::KeyPresses TakeKeyPresses(int virtual_key) override;
+  std::int64_t KeyActivity() override;
   std::uint32_t GetPixel(int x, int y) override;
   bool PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) override;
 
@@ -93,6 +93,17 @@ class SimHost : public platform::Host {
   // Whether the host tells key activity, as the Linux host does; without
   // it the program looks at the keys on every tick, as on Windows.
   void set_tells_key_activity(bool tells) { tells_key_activity_ = tells; }
+  // GetAsyncKeyState answers the keys as they were `lag` ms ago, as the
+  // asynchronous key state can trail a keyboard hook's record of them;
+  // TakeKeyPresses keeps answering from the record itself.
+  void set_async_state_lag(Millis lag) { async_lag_ = lag; }
+  // The host calls that look at keys, for OnKeyCall.
+  enum class KeyCall { kKeyActivity, kTakeKeyPresses, kGetAsyncKeyState };
+  // Runs `action` after each such call has read its answer, so that a
+  // test can move a key between two calls of the program's.
+  void OnKeyCall(std::function<void(KeyCall call, int virtual_key)> action) { on_key_call_ = std::move(action); }
+  // The user's key goes down or up at once, inside the current call.
+  void UserKeyNow(int virtual_key, bool up) { KeyEvent(virtual_key, up, false); }
   // How often the program waited: its wake-ups.
   int waits() const { return waits_; }
 
@@ -145,7 +156,20 @@ class SimHost : public platform::Host {
   bool raise_obeyed_ = true;
   std::uint64_t focus_ = 0;
   std::vector<bool> key_down_ = std::vector<bool>(256, false);
+  // The asynchronous key state: every key change, applied `async_lag_` ms
+  // late.
+  struct AsyncChange {
+    Millis time;
+    int key;
+    bool up;
+  };
+  void CatchUpAsyncState();
+  void AfterKeyCall(KeyCall call, int virtual_key);
+  Millis async_lag_ = 0;
+  std::vector<AsyncChange> async_pending_;
+  std::vector<bool> async_down_ = std::vector<bool>(256, false);
   std::vector<bool> pressed_since_ask_ = std::vector<bool>(256, false);
+  std::function<void(KeyCall, int)> on_key_call_;
   std::vector<int> presses_since_count_ = std::vector<int>(256, 0);
   std::vector<bool> injected_down_ = std::vector<bool>(256, false);
   std::int64_t key_activity_ = 0;

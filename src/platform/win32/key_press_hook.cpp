@@ -59,14 +59,21 @@ void KeyPressHook::Run() {
 }
 
 void KeyPressHook::Note(unsigned virtual_key, bool key_up) {
-  if (virtual_key >= down_.size()) return;
-  if (!key_up && !down_[virtual_key]) presses_[virtual_key].fetch_add(1);
-  down_[virtual_key] = !key_up;
+  if (virtual_key >= keys_.size()) return;
+  std::atomic<std::uint32_t>& key = keys_[virtual_key];
+  std::uint32_t was = key.load();
+  std::uint32_t now = 0;
+  do {
+    const bool down = (was & 1) != 0;
+    // A key-down of a key already down is auto-repeat, no press.
+    now = key_up ? (was & ~1u) : down ? was : (was + 2) | 1u;
+  } while (now != was && !key.compare_exchange_weak(was, now));
 }
 
-int KeyPressHook::TakePresses(int virtual_key) {
-  if (virtual_key < 0 || virtual_key >= static_cast<int>(presses_.size())) return 0;
-  return presses_[static_cast<size_t>(virtual_key)].exchange(0);
+KeyPressHook::Take KeyPressHook::TakePresses(int virtual_key) {
+  if (virtual_key < 0 || virtual_key >= static_cast<int>(keys_.size())) return {};
+  const std::uint32_t was = keys_[static_cast<size_t>(virtual_key)].fetch_and(1u);
+  return {static_cast<int>(was >> 1), (was & 1) != 0};
 }
 
 }  // namespace quillor::platform::win32

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 namespace quillor::platform::win32 {
@@ -18,8 +19,13 @@ class KeyPressHook {
 
   // False when Windows refused the hook (counts then stay 0).
   bool active() const { return active_.load(); }
-  // Presses of the key since the previous take for that key.
-  int TakePresses(int virtual_key);
+  // Presses of the key since the previous take for that key, and whether
+  // the hook last saw it down: one record, read at one moment.
+  struct Take {
+    int presses = 0;
+    bool down = false;
+  };
+  Take TakePresses(int virtual_key);
 
   // The hook's work (public for the hook procedure only).
   void Note(unsigned virtual_key, bool key_up);
@@ -27,8 +33,8 @@ class KeyPressHook {
  private:
   void Run();
 
-  std::array<std::atomic<int>, 256> presses_{};
-  std::array<bool, 256> down_{};  // the hook thread's own
+  // Per key: bit 0 down, the bits above it the presses not yet taken.
+  std::array<std::atomic<std::uint32_t>, 256> keys_{};
   std::atomic<bool> active_{false};
   std::atomic<unsigned long> thread_id_{0};
   std::thread thread_;

@@ -121,9 +121,14 @@ std::uint16_t Win32GameLink::KeyState(int virtual_key) {
   return static_cast<std::uint16_t>(::GetAsyncKeyState(virtual_key));
 }
 
-int Win32GameLink::TakePresses(int virtual_key) {
-  if (hook_->active()) return hook_->TakePresses(virtual_key);
-  return (KeyState(virtual_key) & 1) != 0 ? 1 : 0;
+KeyPresses Win32GameLink::TakePresses(int virtual_key) {
+  if (hook_->active()) {
+    const KeyPressHook::Take take = hook_->TakePresses(virtual_key);
+    return {take.presses, take.down};
+  }
+  // Without the hook both come from one read of the asynchronous state.
+  const std::uint16_t state = KeyState(virtual_key);
+  return {(state & 1) != 0 ? 1 : 0, (state & 0x8000) != 0};
 }
 
 std::uint32_t Win32GameLink::Pixel(int x, int y) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/host.h"
 #include "platform/win32/key_press_hook.h"
 
 namespace quillor::platform::win32 {
@@ -30,7 +31,9 @@ class Win32GameLink {
   std::uint64_t Foreground();
   void KeyEvent(int virtual_key, bool key_up);
   std::uint16_t KeyState(int virtual_key);
-  int TakePresses(int virtual_key);
+  // Presses and "down" from the hook's one record; from the asynchronous
+  // key state when Windows refused the hook.
+  KeyPresses TakePresses(int virtual_key);
   std::uint32_t Pixel(int x, int y);
   void ReleaseHeldKeys();
 

@@ -87,7 +87,7 @@ std::int16_t Win32Host::GetAsyncKeyState(int virtual_key) {
   return static_cast<std::int16_t>(link_.KeyState(virtual_key));
 }
 
-int Win32Host::KeyPressCount(int virtual_key) { return link_.TakePresses(virtual_key); }
+KeyPresses Win32Host::TakeKeyPresses(int virtual_key) { return link_.TakePresses(virtual_key); }
 std::uint32_t Win32Host::GetPixel(int x, int y) { return link_.Pixel(x, y); }
 
 bool Win32Host::PlaySoundMemory(std::shared_ptr<const std::vector<std::uint8_t>> wav) {

@@ -45,9 +45,9 @@ class Win32Host : public Host {
   WindowHandle GetForegroundWindow() override;
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
-  // Counted by a low-level keyboard hook; GetAsyncKeyState's bit 0 when
-  // Windows refuses the hook.
-  int KeyPressCount(int virtual_key) override;
+  // Counted by a low-level keyboard hook, which also keeps "down"; from
+  // GetAsyncKeyState alone when Windows refuses the hook.
+  KeyPresses TakeKeyPresses(int virtual_key) override;
   std::uint32_t GetPixel(int x, int y) override;
 
   // --- sound ---

@@ -140,9 +140,9 @@ std::int16_t LinuxHost::GetAsyncKeyState(int virtual_key) {
   return static_cast<std::int16_t>(link_.KeyState(virtual_key));
 }
 
-int LinuxHost::KeyPressCount(int virtual_key) {
-  if (!link_.counts_presses()) return Host::KeyPressCount(virtual_key);
-  return link_.KeyPresses(virtual_key);
+KeyPresses LinuxHost::TakeKeyPresses(int virtual_key) {
+  if (!link_.counts_presses()) return Host::TakeKeyPresses(virtual_key);
+  return link_.TakeKeyPresses(virtual_key);
 }
 
 std::int64_t LinuxHost::KeyActivity() {

@@ -54,7 +54,7 @@ class LinuxHost : public Host {
   void KeybdEvent(std::uint8_t virtual_key, bool key_up) override;
   std::int16_t GetAsyncKeyState(int virtual_key) override;
   // Every press the server reported through XInput2.
-  int KeyPressCount(int virtual_key) override;
+  KeyPresses TakeKeyPresses(int virtual_key) override;
   std::int64_t KeyActivity() override;
   std::uint32_t GetPixel(int x, int y) override;
 

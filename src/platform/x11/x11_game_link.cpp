@@ -199,12 +199,12 @@ std::uint16_t X11GameLink::KeyState(int virtual_key) {
   return state;
 }
 
-int X11GameLink::KeyPresses(int virtual_key) {
-  if (display_ == nullptr || !raw_keys_.started()) return 0;
+KeyPresses X11GameLink::TakeKeyPresses(int virtual_key) {
+  if (display_ == nullptr || !raw_keys_.started()) return {};
   unsigned code = Keycode(virtual_key);
-  if (code == 0) return 0;
+  if (code == 0) return {};
   HandleQueued();
-  return raw_keys_.TakePresses(code);
+  return {raw_keys_.TakePresses(code), raw_keys_.Down(code)};
 }
 
 std::int64_t X11GameLink::KeyActivity() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
 #include "platform/x11/raw_keys.h"
 
 struct _XDisplay;
@@ -58,8 +59,9 @@ class X11GameLink {
   void KeyEvent(int virtual_key, bool key_up);
   // 0x8000 when down now, | 1 when pressed since the previous ask.
   std::uint16_t KeyState(int virtual_key);
-  // Presses since the previous ask (0 without XInput2).
-  int KeyPresses(int virtual_key);
+  // Presses since the previous take and the key's state, both from the
+  // raw events read so far (none without XInput2).
+  KeyPresses TakeKeyPresses(int virtual_key);
   bool counts_presses() const { return raw_keys_.started(); }
   // Grows with every key going down or up, as far as the events read so
   // far tell; -1 without XInput2.

@@ -1,7 +1,9 @@
 // The portable window toolkit: one Form owning picture boxes, labels, a
-// text box, pages and timers, with the stacking, hit-testing and event
-// routing of the original toolkit, an event pump with cooperative waits,
-// and a software compositor that draws the whole window into one frame.
+// text box, pages and timers; pages above the main page, picture boxes
+// and the text box above labels, later controls above earlier ones; input
+// routed to the topmost visible control under the pointer; an event pump
+// with cooperative waits, and a software compositor that draws the whole
+// window into one frame.
 #pragma once
 
 #include <array>
@@ -25,7 +27,7 @@ using TimerId = std::uint16_t;
 inline constexpr ControlId kFormId = 0;
 inline constexpr ControlId kNoControl = 0xFFFF;
 inline constexpr int kTwipsPerPixel = 15;
-// The original timer service never ticks faster than this.
+// No timer ticks faster than this: a shorter interval ticks every 10 ms.
 inline constexpr int kMinTimerInterval = 10;
 // Presses closer than this (time and pixels) on one control are a double-click.
 inline constexpr Millis kDoubleClickTime = 500;

@@ -4,13 +4,35 @@
 // stand for, so a Win32 host maps one to one.
 //
 // Every host guarantees:
-// - One thread. Every call comes from the program's one thread; a host
-//   starts no callback of its own. Input is only ever taken by PollInput.
+// - One program thread. Every call comes from the program's one thread and
+//   input is only ever taken by PollInput; no callback of the program's
+//   runs on another thread. A host may run threads or processes of its
+//   own (a keyboard hook, a sound device's closer, a key watcher); they
+//   touch only the host's own state, through atomics or locks, and every
+//   callback the system makes into the host (window procedures, hooks,
+//   enumerations) catches what it throws and answers a safe default.
+// - The keys. F5 and F3 can be watched (GetAsyncKeyState, TakeKeyPresses)
+//   and F5 and '1' to '6' can be typed (KeybdEvent); other codes may be
+//   dropped. A key-up goes out only for a key we hold down.
+// - A held key does not auto-repeat. While we hold a key the game sees one
+//   press, however long the hold; the key's own repeat setting is back once
+//   we let go.
 // - No key left down. The host's destructor releases every key that went
 //   down through KeybdEvent and has not come up, and so does a quit
-//   (signal, session end, close of the window) and, where the system
-//   allows it, the death of the program. The program itself releases its
-//   keys at unload; the host is the last net under it.
+//   (signal, session end, close of the window). A key is noted as held
+//   before its key-down leaves and forgotten only once its key-up has
+//   left; one that could not be sent is tried again. A watcher process of
+//   the host's learns of every hold and lets go of what is still held
+//   when the program dies without doing it (a kill, a crash), and at
+//   start the keys an earlier run of the program left down are let go
+//   of: only those, never a key another program or the user holds. The
+//   program itself releases its keys at unload; the host is the last net
+//   under it.
+// - Keys only into the game. GetForegroundWindow names the window that
+//   takes the keys typed now: the program's top-level window as
+//   FindWindowA finds it, also when a window manager has framed it, and
+//   none while another client grabs the keyboard. BringWindowToTop is
+//   true only once that window has the focus.
 // - Quit requests arrive as input. A close of our window, the end of the
 //   session or a terminate signal becomes one InputEvent of kind kQuit;
 //   the toolkit answers it by unloading the window. No host ends the
@@ -143,16 +165,19 @@ class Host {
   // Raises the window, restores it when minimized and gives it the
   // keyboard focus, so the keys that follow reach it. Returns once it has
   // the focus or after a short moment (about 100 ms at most) in which it
-  // did not get it; false when it is gone or the system refused.
+  // did not get it: true only when it has the focus now; false when it is
+  // gone, the system refused or the focus did not come. Never waits on the
+  // window's own program (a hung game cannot hang us).
   virtual bool BringWindowToTop(WindowHandle window) = 0;
   // Whether the handle still names an existing window.
   virtual bool IsWindow(WindowHandle window) = 0;
   // True while the window exists but cannot be seen: minimized, or not
   // mapped on the screen. False for a window that does not exist.
   virtual bool IsIconic(WindowHandle window) = 0;
-  // The top-level window that has the keyboard focus now; a null handle
-  // when no window of another program has it. Compares equal to the
-  // handle FindWindowA gives for that window.
+  // The top-level window that has the keyboard focus now, as FindWindowA
+  // gives it (the program's own window, not a window manager's frame
+  // around it); a null handle when no window of another program has it,
+  // or while another client grabs the keyboard.
   virtual WindowHandle GetForegroundWindow() = 0;
   // Injects one key event system-wide, as keybd_event with scan code 0:
   // it goes to whichever window has the focus. Codes the host cannot

@@ -1,6 +1,5 @@
 #include "platform/x11/x11_game_link.h"
 
-#include <poll.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -8,6 +7,7 @@
 #include "platform/x11/key_guard.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
+#include "platform/x11/x11_socket_read.h"
 #include "platform/x11/x11_window_search.h"
 
 namespace quillor::platform::x11 {
@@ -60,8 +60,7 @@ void X11GameLink::Flush() {
 void X11GameLink::ReadEvents() {
   if (display_ == nullptr) return;
   // Read only what is there: an empty read is a wasted wake-up.
-  pollfd socket{ConnectionNumber(display_), POLLIN, 0};
-  if (poll(&socket, 1, 0) > 0) XEventsQueued(display_, QueuedAfterReading);
+  ReadWhenReadable(display_, 0);
   HandleQueued();
 }
 
@@ -112,8 +111,7 @@ bool X11GameLink::WaitUntil(XWindow window, bool need_focus, std::chrono::steady
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     XFlush(display_);
-    pollfd socket{ConnectionNumber(display_), POLLIN, 0};
-    if (poll(&socket, 1, static_cast<int>(left.count()) + 1) > 0) XEventsQueued(display_, QueuedAfterReading);
+    ReadWhenReadable(display_, static_cast<int>(left.count()) + 1);
   }
 }
 

@@ -282,7 +282,7 @@ TEST_F(GameLinkTest, TheHostReleasesKeysItStillHoldsWhenItEnds) {
 }
 
 TEST(GameLinkWithoutDisplay, AnswersNotFound) {
-  LinuxHost host(":4242");  // no such server
+  LinuxHost host(kNoDisplay);
   EXPECT_FALSE(host.game_link_connected());
   EXPECT_FALSE(host.FindWindowA(kGameWindowTitle));
   EXPECT_FALSE(host.BringWindowToTop(WindowHandle{42}));

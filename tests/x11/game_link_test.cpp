@@ -121,6 +121,36 @@ TEST_F(GameLinkTest, AGameThatTookTheFocusBeforeTheHostFollowedItHasIt) {
   EXPECT_EQ(game.KeyPresses(1, 3000), (std::vector<std::uint32_t>{XK_1}));
 }
 
+// A grab whose end no window the host follows is told of: the window that
+// had the focus went while the keyboard was grabbed on the root, so the
+// focus fell back to the root and the ungrab moved it nowhere. The game
+// that then takes the focus must get the keys.
+TEST_F(GameLinkTest, AGrabThatEndedUnseenKeepsNoKeyFromTheGame) {
+  FakeWindowSpec other{"Some other program", 400, 300, 200, 150, 0xC0, 0x10, 0x20};
+  other.take_focus = true;
+  FakeGame focused(other);
+  ASSERT_TRUE(focused.ready());
+  const WindowHandle focused_window{focused.window()};
+  ASSERT_TRUE(Eventually([&] { return host_.GetForegroundWindow() == focused_window; }));
+  ASSERT_TRUE(session_.GrabKeyboard(true));
+  ASSERT_TRUE(Eventually([&] { return !host_.GetForegroundWindow(); }));
+  focused.Close();
+  ASSERT_TRUE(Eventually([&] { return !host_.IsWindow(focused_window); }));
+  session_.GrabKeyboard(false);
+  Settle(host_);
+  // The game maps and focuses itself before the host reads of it.
+  FakeWindowSpec design = GameSpec();
+  design.take_focus = true;
+  FakeGame game(design);
+  ASSERT_TRUE(game.ready());
+  platform::GameLink link(host_, kGameWindowTitle);
+  link.SendKeyDown(kVk1);
+  link.SendKeyUp(kVk1);
+  Settle(host_);
+  EXPECT_EQ(game.KeyPresses(1, 3000), (std::vector<std::uint32_t>{XK_1}));
+  EXPECT_EQ(host_.GetForegroundWindow(), WindowHandle{game.window()});
+}
+
 TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());

@@ -121,6 +121,30 @@ TEST_F(GameLinkTest, AGameThatTookTheFocusBeforeTheHostFollowedItHasIt) {
   EXPECT_EQ(game.KeyPresses(1, 3000), (std::vector<std::uint32_t>{XK_1}));
 }
 
+// BringWindowToTop answers whether the game has the focus now, not
+// whether the requests went out.
+TEST_F(GameLinkTest, ARaiseIsTrueOnlyWhenTheGameGotTheFocus) {
+  struct Case {
+    const char* name;
+    bool grab;  // another client holds the keyboard
+    bool focused;
+  };
+  const Case cases[] = {{"nothing in the way", false, true}, {"another client grabs the keyboard", true, false}};
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  const WindowHandle window{game.window()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session_.FocusFollowsPointer();
+    if (c.grab) {
+      ASSERT_TRUE(session_.GrabKeyboard(true));
+    }
+    EXPECT_EQ(host_.BringWindowToTop(window), c.focused);
+    EXPECT_EQ(host_.GetForegroundWindow() == window, c.focused);
+    if (c.grab) session_.GrabKeyboard(false);
+  }
+}
+
 // A grab whose end no window the host follows is told of: the window that
 // had the focus went while the keyboard was grabbed on the root, so the
 // focus fell back to the root and the ungrab moved it nowhere. The game

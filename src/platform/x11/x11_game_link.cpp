@@ -104,12 +104,20 @@ XWindow X11GameLink::FocusedWindow() {
 }
 
 bool X11GameLink::WaitUntil(XWindow window, bool need_focus, std::chrono::steady_clock::time_point deadline) {
+  bool synced = false;
   for (;;) {
     HandleQueued();
     if (!search_->Exists(window)) return false;
     if (!search_->Iconic(window) && (!need_focus || search_->Focused(window) == window)) return true;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) {
+      if (synced) return false;
+      // One round trip at the end: what the server did by now is read
+      // before the answer is no.
+      XSync(display_, False);
+      synced = true;
+      continue;
+    }
     XFlush(display_);
     ReadWhenReadable(display_, static_cast<int>(left.count()) + 1);
   }
@@ -149,9 +157,8 @@ bool X11GameLink::RaiseWindow(XWindow window) {
       sent = !trap.Failed();
     }
   }
-  // A moment for the focus to arrive; the key that follows needs it.
-  WaitUntil(window, /*need_focus=*/true, deadline);
-  return sent;
+  // A moment for the focus to arrive: true only once the game has it.
+  return sent && WaitUntil(window, /*need_focus=*/true, deadline);
 }
 
 void X11GameLink::KeyEvent(int virtual_key, bool key_up) {

@@ -84,7 +84,9 @@ TEST(QuitSignal, AWaitAfterATakenRequestSleepsToItsDeadline) {
     PollCount polls;
     host.WaitForInput(deadline);
     EXPECT_GE(host.Now(), deadline);
-    // One poll, and another if it woke a little early.
+    // One poll, and another if it woke a little early (and at least one:
+    // the count sees the wait's polls).
+    EXPECT_GE(polls.calls(), 1);
     EXPECT_LE(polls.calls(), 3);
     EXPECT_FALSE(host.PollInput(event));
   }

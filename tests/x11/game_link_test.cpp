@@ -121,6 +121,60 @@ TEST_F(GameLinkTest, AGameThatTookTheFocusBeforeTheHostFollowedItHasIt) {
   EXPECT_EQ(game.KeyPresses(1, 3000), (std::vector<std::uint32_t>{XK_1}));
 }
 
+// BringWindowToTop answers whether the game has the focus now, not
+// whether the requests went out.
+TEST_F(GameLinkTest, ARaiseIsTrueOnlyWhenTheGameGotTheFocus) {
+  struct Case {
+    const char* name;
+    bool grab;  // another client holds the keyboard
+    bool focused;
+  };
+  const Case cases[] = {{"nothing in the way", false, true}, {"another client grabs the keyboard", true, false}};
+  FakeGame game(GameSpec());
+  ASSERT_TRUE(game.ready());
+  const WindowHandle window{game.window()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session_.FocusFollowsPointer();
+    if (c.grab) {
+      ASSERT_TRUE(session_.GrabKeyboard(true));
+    }
+    EXPECT_EQ(host_.BringWindowToTop(window), c.focused);
+    EXPECT_EQ(host_.GetForegroundWindow() == window, c.focused);
+    if (c.grab) session_.GrabKeyboard(false);
+  }
+}
+
+// A grab whose end no window the host follows is told of: the window that
+// had the focus went while the keyboard was grabbed on the root, so the
+// focus fell back to the root and the ungrab moved it nowhere. The game
+// that then takes the focus must get the keys.
+TEST_F(GameLinkTest, AGrabThatEndedUnseenKeepsNoKeyFromTheGame) {
+  FakeWindowSpec other{"Some other program", 400, 300, 200, 150, 0xC0, 0x10, 0x20};
+  other.take_focus = true;
+  FakeGame focused(other);
+  ASSERT_TRUE(focused.ready());
+  const WindowHandle focused_window{focused.window()};
+  ASSERT_TRUE(Eventually([&] { return host_.GetForegroundWindow() == focused_window; }));
+  ASSERT_TRUE(session_.GrabKeyboard(true));
+  ASSERT_TRUE(Eventually([&] { return !host_.GetForegroundWindow(); }));
+  focused.Close();
+  ASSERT_TRUE(Eventually([&] { return !host_.IsWindow(focused_window); }));
+  session_.GrabKeyboard(false);
+  Settle(host_);
+  // The game maps and focuses itself before the host reads of it.
+  FakeWindowSpec design = GameSpec();
+  design.take_focus = true;
+  FakeGame game(design);
+  ASSERT_TRUE(game.ready());
+  platform::GameLink link(host_, kGameWindowTitle);
+  link.SendKeyDown(kVk1);
+  link.SendKeyUp(kVk1);
+  Settle(host_);
+  EXPECT_EQ(game.KeyPresses(1, 3000), (std::vector<std::uint32_t>{XK_1}));
+  EXPECT_EQ(host_.GetForegroundWindow(), WindowHandle{game.window()});
+}
+
 TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
   FakeGame game(GameSpec());
   ASSERT_TRUE(game.ready());
@@ -282,7 +336,7 @@ TEST_F(GameLinkTest, TheHostReleasesKeysItStillHoldsWhenItEnds) {
 }
 
 TEST(GameLinkWithoutDisplay, AnswersNotFound) {
-  LinuxHost host(":4242");  // no such server
+  LinuxHost host(kNoDisplay);
   EXPECT_FALSE(host.game_link_connected());
   EXPECT_FALSE(host.FindWindowA(kGameWindowTitle));
   EXPECT_FALSE(host.BringWindowToTop(WindowHandle{42}));

@@ -64,7 +64,7 @@ TEST(KeyWatcher, WithNothingHeldEndsAtOnce) {
 }
 
 TEST(KeyWatcher, WithoutADisplayIsHarmless) {
-  auto watcher = std::make_unique<KeyWatcher>(":4242");  // no such server
+  auto watcher = std::make_unique<KeyWatcher>(kNoDisplay);
   ASSERT_TRUE(watcher->running());
   const pid_t pid = watcher->pid();
   KeyWatcher::NoteHeld(40, true);

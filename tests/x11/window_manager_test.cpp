@@ -266,6 +266,8 @@ TEST_P(RefuseTest, NoKeyDownReachesTheFocusedDecoy) {
   FakeGame decoy(DecoySpec(c.decoy_grabs));
   ASSERT_TRUE(decoy.ready());
   ASSERT_TRUE(Eventually([&] { return host_->GetForegroundWindow() != handle; }));
+  // The raise is refused, and says so.
+  EXPECT_FALSE(host_->BringWindowToTop(handle));
   GameLink link(*host_, kGameWindowTitle);
   Tap(link);
   EXPECT_FALSE(link.GameCanTakeKeys());

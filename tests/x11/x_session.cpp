@@ -1,10 +1,12 @@
 #include "x11/x_session.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace quillor::testing {
@@ -24,11 +26,21 @@ XSession::XSession() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) return;
   for (int button = 1; button <= kButtons; ++button) XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  char keys[32] = {};
+  XQueryKeymap(display_, keys);
+  for (unsigned code = 0; code < 256; ++code) {
+    if (((static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1) == 0) continue;
+    const KeySym keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(code), 0, 0);
+    std::fprintf(stderr, "x11 test: key %u (%s) was down at the start; released\n", code,
+                 keysym != NoSymbol ? XKeysymToString(keysym) : "no keysym");
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  }
   XSync(display_, False);
 }
 
 XSession::~XSession() {
   if (display_ == nullptr) return;
+  if (grabbing_) GrabKeyboard(false);
   for (int button : std::vector<int>(buttons_down_)) Button(button, false);
   for (std::uint32_t keysym : std::vector<std::uint32_t>(keys_down_)) Key(keysym, false);
   XCloseDisplay(display_);
@@ -58,6 +70,18 @@ void XSession::Key(std::uint32_t keysym, bool down) {
   XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   Note(keys_down_, keysym, down);
   XSync(display_, False);
+}
+
+bool XSession::GrabKeyboard(bool on) {
+  if (!on) {
+    XUngrabKeyboard(display_, CurrentTime);
+    grabbing_ = false;
+  } else {
+    grabbing_ = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync, GrabModeAsync,
+                              CurrentTime) == GrabSuccess;
+  }
+  XSync(display_, False);
+  return grabbing_ == on;
 }
 
 void XSession::FocusFollowsPointer() {

@@ -13,6 +13,9 @@ struct _XDisplay;
 
 namespace quillor::testing {
 
+// A display name no server can answer: it has no ":number".
+inline constexpr const char* kNoDisplay = "no-display";
+
 inline bool HaveDisplay() {
   const char* name = std::getenv("DISPLAY");
   return name != nullptr && name[0] != '\0';
@@ -24,10 +27,11 @@ inline bool HaveDisplay() {
 
 class XSession {
  public:
-  // Starts from every button up.
+  // Starts from every button and key up: a key an earlier test or program
+  // left down is released, and named on stderr.
   XSession();
-  // Lets go of the buttons and keys it holds, so a failed test leaves
-  // nothing down on the server for the next.
+  // Lets go of the buttons and keys it holds and of its keyboard grab, so
+  // a failed test leaves nothing down on the server for the next.
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -42,6 +46,9 @@ class XSession {
   void WarpPointer(int x, int y);
   void Button(int button, bool down);
   void Key(std::uint32_t keysym, bool down);
+  // Grabs the whole keyboard on the root window, as a menu or a window
+  // switcher does, or lets it go; false when the grab was refused.
+  bool GrabKeyboard(bool on);
   // Takes a window off the screen, as minimizing does.
   void Unmap(std::uint64_t window);
   // Keys go to the window under the pointer (no window has the focus).
@@ -57,6 +64,7 @@ class XSession {
   _XDisplay* display_ = nullptr;
   std::vector<int> buttons_down_;
   std::vector<std::uint32_t> keys_down_;
+  bool grabbing_ = false;
 };
 
 // Polls `done` until it holds or `wait_ms` passed; the last answer.

@@ -76,6 +76,8 @@ void LinuxHost::WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activi
     if (ready > 0) {
       if ((sockets[0].revents & POLLIN) != 0) link_.ReadEvents();
       if ((sockets[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) sdl_readable_ = true;
+      // A byte whose request was taken would wake every poll to come.
+      if ((sockets[2].revents & POLLIN) != 0) x11::QuitSignals::DrainWake();
     }
   }
 }

@@ -62,12 +62,16 @@ QuitSignals::~QuitSignals() {
 }
 
 bool QuitSignals::TakeRequest() {
+  DrainWake();
+  return g_requested.exchange(false);
+}
+
+void QuitSignals::DrainWake() {
   char bytes[16];
   if (g_wake[0] >= 0) {
     while (read(g_wake[0], bytes, sizeof bytes) > 0) {
     }
   }
-  return g_requested.exchange(false);
 }
 
 int QuitSignals::wake_fd() { return g_wake[0]; }

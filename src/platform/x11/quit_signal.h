@@ -19,6 +19,9 @@ class QuitSignals {
   static bool Pending();
   // Readable once a signal came; -1 when no pipe could be made.
   static int wake_fd();
+  // Empties the pipe, so it wakes no later sleep; the request itself stays
+  // (a handler sets it before it writes).
+  static void DrainWake();
 };
 
 }  // namespace quillor::platform::x11

@@ -2,12 +2,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/x11/x11_property.h"
+#include "platform/x11/x11_socket_read.h"
 
 namespace quillor::platform::x11 {
 namespace {
@@ -66,10 +66,7 @@ bool X11Clipboard::Convert(unsigned long target, std::chrono::steady_clock::time
     if (XCheckTypedWindowEvent(display_, window_, SelectionNotify, &event)) break;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
-    pollfd socket{ConnectionNumber(display_), POLLIN, 0};
-    if (poll(&socket, 1, static_cast<int>(std::min<long>(left.count() + 1, kMeanwhileMs))) > 0) {
-      XEventsQueued(display_, QueuedAfterReading);
-    }
+    ReadWhenReadable(display_, static_cast<int>(std::min<long>(left.count() + 1, kMeanwhileMs)));
     if (meanwhile) meanwhile();
   }
   if (event.xselection.property == None) return false;

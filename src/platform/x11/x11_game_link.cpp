@@ -1,6 +1,5 @@
 #include "platform/x11/x11_game_link.h"
 
-#include <poll.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -8,6 +7,7 @@
 #include "platform/x11/key_guard.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
+#include "platform/x11/x11_socket_read.h"
 #include "platform/x11/x11_window_search.h"
 
 namespace quillor::platform::x11 {
@@ -60,8 +60,7 @@ void X11GameLink::Flush() {
 void X11GameLink::ReadEvents() {
   if (display_ == nullptr) return;
   // Read only what is there: an empty read is a wasted wake-up.
-  pollfd socket{ConnectionNumber(display_), POLLIN, 0};
-  if (poll(&socket, 1, 0) > 0) XEventsQueued(display_, QueuedAfterReading);
+  ReadWhenReadable(display_, 0);
   HandleQueued();
 }
 
@@ -105,15 +104,22 @@ XWindow X11GameLink::FocusedWindow() {
 }
 
 bool X11GameLink::WaitUntil(XWindow window, bool need_focus, std::chrono::steady_clock::time_point deadline) {
+  bool synced = false;
   for (;;) {
     HandleQueued();
     if (!search_->Exists(window)) return false;
     if (!search_->Iconic(window) && (!need_focus || search_->Focused(window) == window)) return true;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) {
+      if (synced) return false;
+      // One round trip at the end: what the server did by now is read
+      // before the answer is no.
+      XSync(display_, False);
+      synced = true;
+      continue;
+    }
     XFlush(display_);
-    pollfd socket{ConnectionNumber(display_), POLLIN, 0};
-    if (poll(&socket, 1, static_cast<int>(left.count()) + 1) > 0) XEventsQueued(display_, QueuedAfterReading);
+    ReadWhenReadable(display_, static_cast<int>(left.count()) + 1);
   }
 }
 
@@ -151,9 +157,8 @@ bool X11GameLink::RaiseWindow(XWindow window) {
       sent = !trap.Failed();
     }
   }
-  // A moment for the focus to arrive; the key that follows needs it.
-  WaitUntil(window, /*need_focus=*/true, deadline);
-  return sent;
+  // A moment for the focus to arrive: true only once the game has it.
+  return sent && WaitUntil(window, /*need_focus=*/true, deadline);
 }
 
 void X11GameLink::KeyEvent(int virtual_key, bool key_up) {

@@ -47,7 +47,8 @@ class X11GameLink {
   // The window with exactly this title, from what the events told.
   XWindow FindWindow(std::string_view title);
   // Raises, de-iconifies and focuses the window, then waits a moment
-  // (100 ms at most) for it to be mapped and focused.
+  // (100 ms at most) for it to be mapped and focused; true once it is,
+  // false when it is gone, refused, or not focused by then.
   bool RaiseWindow(XWindow window);
   bool WindowExists(XWindow window);
   // The window is not viewable (unmapped, iconified) but exists.

@@ -231,7 +231,19 @@ bool WindowSearch::Iconic(Window window) {
   return attributes.map_state != IsViewable;
 }
 
-Window WindowSearch::Focused(Window preferred) const {
+void WindowSearch::RecheckGrab() {
+  // Another client's grab refuses ours; ours, when it is had, is let go
+  // of at once.
+  if (XGrabKeyboard(display_, root_, False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess) return;
+  XUngrabKeyboard(display_, CurrentTime);
+  // The focus events of our grab and ungrab are read together after the
+  // sync; the ungrab's, the last, tells no grab.
+  XSync(display_, False);
+  grabbed_ = false;
+}
+
+Window WindowSearch::Focused(Window preferred) {
+  if (grabbed_) RecheckGrab();
   if (grabbed_) return 0;
   auto preferred_it = known_.find(preferred);
   if (preferred_it != known_.end() && preferred_it->second.focused) return preferred;

@@ -36,7 +36,7 @@ class WindowSearch {
   // it), `preferred` when that one does (its frame holds it as well); else
   // the window manager's active window; else 0. 0 while another client
   // grabs the keyboard.
-  Window Focused(Window preferred) const;
+  Window Focused(Window preferred);
   // A window manager runs (asked of the server).
   bool ManagerRuns();
 
@@ -57,6 +57,10 @@ class WindowSearch {
   // Marks the followed windows that hold the focus now (the focus window
   // and those around it); with `only`, that window alone.
   void SeedFocus(Window only);
+  // A grab that a focus event told of is asked of the server again: its
+  // end may have reached no window we follow (the focused one went while
+  // the keyboard was grabbed), and no event would tell us then.
+  void RecheckGrab();
   bool ReadText(Window window, Atom property, Atom type, std::string& out);
   // A property of 32-bit items; empty when absent or the window is gone.
   std::vector<unsigned long> ReadLongs(Window window, Atom property, Atom type, long most);

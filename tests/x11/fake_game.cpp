@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/game_window.h"
+
 namespace quillor::testing {
 namespace {
 
-unsigned long PixelOf(Visual* visual, const FakeWindowSpec& design) {
+unsigned long PixelOf(Visual* visual, const FakeWindowLook& design) {
   auto place = [](unsigned long mask, std::uint8_t value) {
     int shift = 0;
     while (mask != 0 && ((mask >> shift) & 1) == 0) ++shift;
@@ -37,7 +39,16 @@ bool WriteAll(int fd, const void* data, size_t size) {
 
 }  // namespace
 
-void RunFakeWindow(const FakeWindowSpec& design, int to_parent) {
+FakeWindowLook StandInGame() { return {std::string(platform::kGameWindowTitle), 40, 50, 320, 240, 0x12, 0x34, 0x56}; }
+
+FakeWindowLook Decoy(bool grab_keyboard, int x, int y) {
+  FakeWindowLook decoy{"Untitled - Editor", x, y, 200, 100, 0xF0, 0xF0, 0xF0};
+  decoy.take_focus = true;
+  decoy.grab_keyboard = grab_keyboard;
+  return decoy;
+}
+
+void RunFakeWindow(const FakeWindowLook& design, int to_parent) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) _exit(2);
   int screen = DefaultScreen(display);
@@ -90,7 +101,7 @@ bool ReadWithin(int fd, void* data, size_t size, int wait_ms) {
 
 }  // namespace
 
-FakeGame::FakeGame(const FakeWindowSpec& design) {
+FakeGame::FakeGame(const FakeWindowLook& design) {
   int fds[2];
   if (pipe(fds) != 0) return;
   std::fflush(nullptr);

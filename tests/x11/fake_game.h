@@ -11,7 +11,7 @@
 
 namespace quillor::testing {
 
-struct FakeWindowSpec {
+struct FakeWindowLook {
   std::string title;
   int x = 0;
   int y = 0;
@@ -26,15 +26,21 @@ struct FakeWindowSpec {
   bool grab_keyboard = false;
 };
 
+// The stand-in game: the game's exact title, at (40, 50), 320 x 240.
+FakeWindowLook StandInGame();
+// Another program's window at (x, y), 200 x 100, that takes the focus
+// once mapped, and grabs the whole keyboard too when asked.
+FakeWindowLook Decoy(bool grab_keyboard, int x = 300, int y = 300);
+
 // The fake window of this process: opens a connection, makes the window,
 // writes its id (8 bytes) to `to_parent`, then writes the keysym of each
 // key press (4 bytes) until the pipe closes.
-[[noreturn]] void RunFakeWindow(const FakeWindowSpec& design, int to_parent);
+[[noreturn]] void RunFakeWindow(const FakeWindowLook& design, int to_parent);
 
 class FakeGame {
  public:
   // Returns once the window is mapped (or the child failed: see ready()).
-  explicit FakeGame(const FakeWindowSpec& design);
+  explicit FakeGame(const FakeWindowLook& design);
   ~FakeGame();
   FakeGame(const FakeGame&) = delete;
   FakeGame& operator=(const FakeGame&) = delete;

@@ -8,23 +8,16 @@
 #include <chrono>
 #include <thread>
 
+#include "x11/dark_kombat_keys.h"
 #include "x11/keyboard_state.h"
 #include "x11/program.h"
 
 namespace quillor::testing {
 namespace {
 
-constexpr size_t kDarkKombatPresses = 43;
 constexpr int kKodeDoneMs = 9000;
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-FakeWindowSpec Decoy(bool take_focus, bool grab_keyboard) {
-  FakeWindowSpec decoy{"Untitled - Editor", 300, 300, 200, 100, 0xF0, 0xF0, 0xF0};
-  decoy.take_focus = take_focus;
-  decoy.grab_keyboard = grab_keyboard;
-  return decoy;
-}
 
 struct Case {
   const char* name;
@@ -50,17 +43,17 @@ TEST(GameFocus, NoKeyDownReachesAnotherWindow) {
     std::unique_ptr<FakeGame> decoy;
     if (c.minimize_game_first) {
       run.session.Unmap(run.game.window());
-      decoy = std::make_unique<FakeGame>(Decoy(true, c.decoy_grabs));
+      decoy = std::make_unique<FakeGame>(Decoy(c.decoy_grabs));
     }
     run.Click(ctl::cmdDarkKombat1);
     if (!decoy) {
       Sleep(c.decoy_after_ms);
-      decoy = std::make_unique<FakeGame>(Decoy(true, c.decoy_grabs));
+      decoy = std::make_unique<FakeGame>(Decoy(c.decoy_grabs));
     }
     ASSERT_TRUE(decoy->ready());
     Sleep(kKodeDoneMs);
     EXPECT_TRUE(decoy->KeyPresses(1, 200).empty());
-    const size_t got = run.game.KeyPresses(kDarkKombatPresses, 200).size();
+    const auto got = static_cast<int>(run.game.KeyPresses(kDarkKombatPresses, 200).size());
     if (c.game_gets_whole_kode) {
       EXPECT_EQ(got, kDarkKombatPresses);
     } else {

@@ -28,7 +28,6 @@ using platform::kVk6;
 using platform::kVkF3;
 using platform::kVkF5;
 
-FakeWindowSpec GameSpec() { return {kGameWindowTitle, 40, 50, 320, 240, 0x12, 0x34, 0x56}; }
 
 class GameLinkTest : public ::testing::Test {
  protected:
@@ -58,14 +57,14 @@ class GameLinkTest : public ::testing::Test {
 };
 
 TEST_F(GameLinkTest, FindsTheGameWindowByItsExactTitle) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   EXPECT_EQ(host_.FindWindowA(kGameWindowTitle), WindowHandle{game.window()});
   EXPECT_TRUE(host_.IsWindow(WindowHandle{game.window()}));
 }
 
 TEST_F(GameLinkTest, TitlesThatAreNotExactlyTheGamesFindNothing) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   const std::string title = kGameWindowTitle;
   for (const std::string& other : {std::string("Ultimate Mortal Kombat 3"), title + " ", title.substr(1),
@@ -76,7 +75,7 @@ TEST_F(GameLinkTest, TitlesThatAreNotExactlyTheGamesFindNothing) {
 }
 
 TEST_F(GameLinkTest, RaiseGivesTheGameTheTappedKeys) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   WindowHandle window = host_.FindWindowA(kGameWindowTitle);
   ASSERT_TRUE(window);
@@ -88,7 +87,7 @@ TEST_F(GameLinkTest, RaiseGivesTheGameTheTappedKeys) {
 }
 
 TEST_F(GameLinkTest, GameLinkTapsReachTheGameAndLeaveNoKeyDown) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   platform::GameLink link(host_, kGameWindowTitle);
   EXPECT_TRUE(link.RaiseGameWindow());
@@ -106,7 +105,7 @@ TEST_F(GameLinkTest, GameLinkTapsReachTheGameAndLeaveNoKeyDown) {
 
 TEST_F(GameLinkTest, AGameThatTookTheFocusBeforeTheHostFollowedItHasIt) {
   // The game takes the focus as it maps, before the host reads of it.
-  FakeWindowSpec design = GameSpec();
+  FakeWindowLook design = StandInGame();
   design.take_focus = true;
   FakeGame game(design);
   ASSERT_TRUE(game.ready());
@@ -130,7 +129,7 @@ TEST_F(GameLinkTest, ARaiseIsTrueOnlyWhenTheGameGotTheFocus) {
     bool focused;
   };
   const Case cases[] = {{"nothing in the way", false, true}, {"another client grabs the keyboard", true, false}};
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   const WindowHandle window{game.window()};
   for (const Case& c : cases) {
@@ -150,7 +149,7 @@ TEST_F(GameLinkTest, ARaiseIsTrueOnlyWhenTheGameGotTheFocus) {
 // focus fell back to the root and the ungrab moved it nowhere. The game
 // that then takes the focus must get the keys.
 TEST_F(GameLinkTest, AGrabThatEndedUnseenKeepsNoKeyFromTheGame) {
-  FakeWindowSpec other{"Some other program", 400, 300, 200, 150, 0xC0, 0x10, 0x20};
+  FakeWindowLook other{"Some other program", 400, 300, 200, 150, 0xC0, 0x10, 0x20};
   other.take_focus = true;
   FakeGame focused(other);
   ASSERT_TRUE(focused.ready());
@@ -163,7 +162,7 @@ TEST_F(GameLinkTest, AGrabThatEndedUnseenKeepsNoKeyFromTheGame) {
   session_.GrabKeyboard(false);
   Settle(host_);
   // The game maps and focuses itself before the host reads of it.
-  FakeWindowSpec design = GameSpec();
+  FakeWindowLook design = StandInGame();
   design.take_focus = true;
   FakeGame game(design);
   ASSERT_TRUE(game.ready());
@@ -176,7 +175,7 @@ TEST_F(GameLinkTest, AGrabThatEndedUnseenKeepsNoKeyFromTheGame) {
 }
 
 TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   FakeGame cover({"Some other program", 100, 100, 200, 150, 0xC0, 0x10, 0x20});
   ASSERT_TRUE(cover.ready());
@@ -186,7 +185,7 @@ TEST_F(GameLinkTest, RaiseBringsTheGameAboveACoveringWindow) {
 }
 
 TEST_F(GameLinkTest, ReadsTheExactColourTheGameShows) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   // Red in the low byte, as COLORREF.
   EXPECT_TRUE(Eventually([&] { return host_.GetPixel(40, 50) == 0x563412u; }));
@@ -202,7 +201,7 @@ TEST_F(GameLinkTest, PixelsOffTheScreenAreInvalid) {
 }
 
 TEST_F(GameLinkTest, AsyncKeyStateSeesDownNowAndPressedSinceTheLastAsk) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   ASSERT_TRUE(host_.BringWindowToTop(WindowHandle{game.window()}));
   host_.GetAsyncKeyState(kVkF5);  // forget earlier presses
@@ -312,7 +311,7 @@ TEST_F(GameLinkTest, AWaitForKeysEndsWhenAKeyMovesAndOnlyThen) {
 }
 
 TEST_F(GameLinkTest, AVanishedGameWindowIsNotFoundAndCannotBeRaised) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   WindowHandle window = host_.FindWindowA(kGameWindowTitle);
   ASSERT_TRUE(window);

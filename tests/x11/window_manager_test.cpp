@@ -41,13 +41,6 @@ using platform::WindowHandle;
 constexpr int kKeys[] = {platform::kVkF5, platform::kVk1, platform::kVk4};
 const std::vector<std::uint32_t> kKeysyms = {XK_F5, XK_1, XK_4};
 
-FakeWindowSpec GameSpec() { return {kGameWindowTitle, 40, 50, 320, 240, 0x12, 0x34, 0x56}; }
-FakeWindowSpec DecoySpec(bool grab_keyboard) {
-  FakeWindowSpec decoy{"Untitled - Editor", 500, 400, 200, 100, 0xF0, 0xF0, 0xF0};
-  decoy.take_focus = true;
-  decoy.grab_keyboard = grab_keyboard;
-  return decoy;
-}
 
 class WindowManagerTest : public ::testing::Test {
  protected:
@@ -141,7 +134,7 @@ class WindowManagerTest : public ::testing::Test {
 };
 
 TEST_F(WindowManagerTest, FindsTheFramedGameOnlyByItsExactTitle) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(game.ready());
   ASSERT_TRUE(Eventually([&] { return Framed(game.window()); }));
   // A host started after the game was framed reads it from the manager.
@@ -155,7 +148,7 @@ TEST_F(WindowManagerTest, FindsTheFramedGameOnlyByItsExactTitle) {
 }
 
 TEST_F(WindowManagerTest, AHostStartedLaterReadsTheGamesStateFromTheManager) {
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(Managed(game));
   const WindowHandle handle{game.window()};
   // The manager gives a new window the focus.
@@ -174,7 +167,7 @@ TEST_F(WindowManagerTest, AHostStartedLaterReadsTheGamesStateFromTheManager) {
 
 TEST_F(WindowManagerTest, FollowsTheGameComingRenamedAndGoing) {
   ASSERT_FALSE(Find());
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(Managed(game)) << "a game that comes after the host";
   const WindowHandle handle{game.window()};
   Retitle(game.window(), "MAME32k: no game running");
@@ -204,7 +197,7 @@ class RaiseTest : public WindowManagerTest, public ::testing::WithParamInterface
 
 TEST_P(RaiseTest, TheRaisedGameHasTheFocusAndGetsTheKeys) {
   const RaiseCase& c = GetParam();
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(Managed(game));
   const WindowHandle handle{game.window()};
   std::unique_ptr<FakeGame> decoy;
@@ -213,7 +206,7 @@ TEST_P(RaiseTest, TheRaisedGameHasTheFocusAndGetsTheKeys) {
     ASSERT_TRUE(Eventually([&] { return host_->IsIconic(handle); }));
   }
   if (c.decoy_focused) {
-    decoy = std::make_unique<FakeGame>(DecoySpec(false));
+    decoy = std::make_unique<FakeGame>(Decoy(false, 500, 400));
     ASSERT_TRUE(decoy->ready());
     ASSERT_TRUE(Eventually([&] { return host_->GetForegroundWindow() != handle; }));
   }
@@ -256,14 +249,14 @@ class RefuseTest : public WindowManagerTest, public ::testing::WithParamInterfac
 
 TEST_P(RefuseTest, NoKeyDownReachesTheFocusedDecoy) {
   const RefuseCase& c = GetParam();
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(Managed(game));
   const WindowHandle handle{game.window()};
   if (c.withdraw_game) {
     session_->Unmap(game.window());
     ASSERT_TRUE(Eventually([&] { return host_->IsIconic(handle) && !Framed(game.window()); }));
   }
-  FakeGame decoy(DecoySpec(c.decoy_grabs));
+  FakeGame decoy(Decoy(c.decoy_grabs, 500, 400));
   ASSERT_TRUE(decoy.ready());
   ASSERT_TRUE(Eventually([&] { return host_->GetForegroundWindow() != handle; }));
   // The raise is refused, and says so.
@@ -290,7 +283,7 @@ TEST_F(WindowManagerTest, TheProgramStartedFirstTypesAKodeIntoTheGame) {
   Program program;
   const std::uint64_t window = ProgramWindow(*host_);
   ASSERT_NE(window, 0u);
-  FakeGame game(GameSpec());
+  FakeGame game(StandInGame());
   ASSERT_TRUE(Managed(game));
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the program's watcher sees the game
   ClickButton(*session_, window, ctl::cmdDarkKombat1);

@@ -2,16 +2,10 @@
 
 #include <X11/Xlib.h>
 
+#include "platform/x11/key_bits.h"
+
 namespace quillor::testing {
 namespace {
-
-KeyBits Bits(const char bytes[32]) {
-  KeyBits bits;
-  for (unsigned code = 0; code < bits.size(); ++code) {
-    bits.set(code, ((static_cast<unsigned char>(bytes[code / 8]) >> (code % 8)) & 1) != 0);
-  }
-  return bits;
-}
 
 void SetRepeatOfCode(Display* display, unsigned code, bool on) {
   XKeyboardControl control{};
@@ -28,13 +22,13 @@ unsigned KeycodeOf(Display* display, std::uint32_t keysym) { return XKeysymToKey
 KeyBits KeysDown(Display* display) {
   char keys[32] = {};
   XQueryKeymap(display, keys);
-  return Bits(keys);
+  return platform::x11::KeySetOf(keys);
 }
 
 KeyBits KeyRepeats(Display* display) {
   XKeyboardState state{};
   XGetKeyboardControl(display, &state);
-  return Bits(state.auto_repeats);
+  return platform::x11::KeySetOf(state.auto_repeats);
 }
 
 void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {

@@ -41,9 +41,7 @@ KeySet KeysDown(Display* display, int device_id) {
     for (int i = 0; i < state->num_classes; ++i) {
       if (item->c_class == KeyClass) {
         auto* keys = reinterpret_cast<XKeyState*>(item);
-        for (unsigned code = 0; code < down.size(); ++code) {
-          if ((static_cast<unsigned char>(keys->keys[code / 8]) >> (code % 8)) & 1) down.set(code);
-        }
+        down |= KeySetOf(keys->keys);
       }
       item = reinterpret_cast<XInputClass*>(reinterpret_cast<char*>(item) + item->length);
     }

@@ -31,6 +31,7 @@ class HeldKeysTest : public ::testing::Test {
   void SetUp() override {
     QUILLOR_SKIP_WITHOUT_DISPLAY();
     ASSERT_NE(session_.display(), nullptr);
+    ReleaseKeysLeftDown(session_.display());
     kept_ = std::make_unique<KeyRepeatsKept>(session_.display());
     host_ = std::make_unique<platform::LinuxHost>();
   }
@@ -114,6 +115,7 @@ TEST(HeldKeysProgram, TheUnlocksHoldOf6IsOnePress) {
   QUILLOR_SKIP_WITHOUT_DISPLAY();
   ProgramBesideGame run;
   ASSERT_TRUE(run.ready());
+  ReleaseKeysLeftDown(run.session.display());
   KeyRepeatsKept kept(run.session.display());
   run.Click(ctl::cmdMileena1);
 

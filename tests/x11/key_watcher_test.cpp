@@ -27,6 +27,7 @@ TEST(KeyWatcher, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   XSession session;
   ASSERT_NE(session.display(), nullptr);
   _XDisplay* display = session.display();
+  ReleaseKeysLeftDown(display);
   KeyRepeatsKept kept(display);
   auto watcher = std::make_unique<KeyWatcher>();
   ASSERT_TRUE(watcher->running());

@@ -1,6 +1,9 @@
 #include "x11/keyboard_state.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdio>
 
 #include "platform/x11/key_bits.h"
 
@@ -33,6 +36,19 @@ KeyBits KeyRepeats(Display* display) {
 
 void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {
   SetRepeatOfCode(display, KeycodeOf(display, keysym), on);
+}
+
+void ReleaseKeysLeftDown(Display* display) {
+  const KeyBits down = KeysDown(display);
+  if (down.none()) return;
+  std::printf("Keys left down by an earlier test or program, let go of now:");
+  for (unsigned code = 0; code < down.size(); ++code) {
+    if (!down.test(code)) continue;
+    std::printf(" %u", code);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  std::printf("\n");
+  XSync(display, False);
 }
 
 KeyRepeatsKept::KeyRepeatsKept(Display* display) : display_(display), before_(KeyRepeats(display)) {}

@@ -67,8 +67,8 @@ TEST_P(ProgramEndTest, LeavesNoKeyDownAndEveryRepeatAsItWas) {
   ASSERT_TRUE(run.ready());
   XSession& session = run.session;
   _XDisplay* display = session.display();
+  ReleaseKeysLeftDown(display);
   KeyRepeatsKept repeats(display);
-  ASSERT_TRUE(KeysDown(display).none());
   const std::vector<pid_t> watchers = run.program.Children();
   EXPECT_EQ(watchers.size(), 1u);
   run.Click(c.button);

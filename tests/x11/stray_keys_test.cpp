@@ -35,6 +35,7 @@ TEST(StrayKeys, TheProgramsStartLetsGoOfTheKeysItTypes) {
   XSession session;
   ASSERT_NE(session.display(), nullptr);
   _XDisplay* display = session.display();
+  ReleaseKeysLeftDown(display);
   KeyRepeatsKept kept(display);
   for (const StrayCase& c : cases) {
     SetKeyRepeat(display, c.keysym, c.repeat_before);

@@ -1,5 +1,5 @@
-// A key the game link holds acts like a held key of the original
-// platform: the server does not auto-repeat it, and each key's own
+// A key the game link holds reaches the game as one press however long it
+// is held: the server does not auto-repeat it, and each key's own
 // auto-repeat setting comes back when it is let go of.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
-// Holds and lets go of keys through XTest for the game link, so that a
-// key we hold acts like a held key of the original platform and is never
-// left down: while we hold a key the server's auto-repeat is off for that
-// key alone, and the key's own setting comes back when we let go. The key
-// watcher hears of every hold, and a lost connection of the program's
-// window lets go through this connection before the program ends.
+// Holds and lets go of keys through XTest for the game link. A key we
+// hold reaches the game as one press however long it is held, and is
+// never left down: while we hold a key the server's auto-repeat is off for
+// that key alone, and the key's own setting comes back when we let go.
+// The key watcher hears of every hold and release, and a lost connection
+// of the program's window lets go through this connection before the
+// program ends.
 #pragma once
 
 #include <X11/Xlib.h>

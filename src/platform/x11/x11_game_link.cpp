@@ -56,6 +56,7 @@ void X11GameLink::Flush() {
   if (display_ == nullptr || !unsent_) return;
   XFlush(display_);
   unsent_ = false;
+  if (guard_) guard_->Sent();
 }
 
 void X11GameLink::ReadEvents() {

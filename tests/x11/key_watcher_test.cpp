@@ -1,7 +1,8 @@
 // The key watcher process: when the program's side of it goes away it
 // lets go of the keys it was told are held, puts back their auto-repeat,
 // touches no other key, and ends. A program killed between its key-up and
-// the key-up leaving for the server leaves no key down either.
+// the key-up leaving for the server, and a SIGTERM to the program's whole
+// group, leave no key down either.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -52,11 +53,14 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   EXPECT_EQ(KeyRepeats(display()), repeats_before());
 }
 
-// A program that holds '4' and '5' through its game link and watcher,
-// killed (SIGKILL) at some point of it.
+// A program that holds '4' and '5' (or '6') through its game link and
+// watcher, killed (SIGKILL) at some point of it.
 struct KillCase {
   const char* name;
   std::vector<KeyStep> steps;
+  // A logout's SIGTERM to the whole group comes first; the program
+  // outlives it.
+  bool term_to_group;
   // Keys down on the server when it is killed.
   size_t down_at_kill;
 };
@@ -65,24 +69,27 @@ void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr int kVk4 = 52;
 constexpr int kVk5 = 53;
+constexpr int kVk6 = 54;
 
 const KillCase kKillCases[] = {
-    {"HoldingBoth", {{kVk4, false, false}, {kVk5, false, true}}, 2},
+    {"HoldingBoth", {{kVk4, false, false}, {kVk5, false, true}}, false, 2},
     // The key-up of '4' still in the program's output queue.
-    {"FirstKeyUpQueued", {{kVk4, false, false}, {kVk5, false, true}, {kVk4, true, false}}, 2},
-    {"FirstKeyUpSent", {{kVk4, false, false}, {kVk5, false, true}, {kVk4, true, true}}, 1},
+    {"FirstKeyUpQueued", {{kVk4, false, false}, {kVk5, false, true}, {kVk4, true, false}}, false, 2},
+    {"FirstKeyUpSent", {{kVk4, false, false}, {kVk5, false, true}, {kVk4, true, true}}, false, 1},
     // The last key-up reads the keys' auto-repeat, a round trip: both leave.
     {"BothKeyUpsQueued", {{kVk4, false, false}, {kVk5, false, true}, {kVk4, true, false}, {kVk5, true, false}},
-     0},
+     false, 0},
+    {"AfterSigtermToTheGroup", {{kVk6, false, true}}, true, 1},
 };
 
 using KeyWatcherKill = KeyboardTest<::testing::TestWithParam<KillCase>>;
 
 TEST_P(KeyWatcherKill, LeavesNoKeyDown) {
   const KillCase& c = GetParam();
-  KeyHolder holder(c.steps);
+  KeyHolder holder(c.steps, {.own_group = c.term_to_group, .ignore_term = c.term_to_group});
   ASSERT_TRUE(holder.ready());
   EXPECT_EQ(KeysDown(display()).count(), c.down_at_kill);
+  if (c.term_to_group) holder.Send(SIGTERM, /*group=*/true);
   ASSERT_TRUE(holder.Kill());
   EXPECT_TRUE(Eventually([&] { return !ProcessRuns(holder.watcher()); }));
   EXPECT_EQ(KeysDown(display()).count(), 0u) << "keys left down";

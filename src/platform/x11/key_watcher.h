@@ -3,8 +3,9 @@
 // before any X connection is opened, so that it holds none of the
 // program's. It learns of every key the program holds and lets go of it;
 // when the program's end is seen it lets go of what is still held, twice
-// 150 ms apart, puts back those keys' auto-repeat, and exits. It types
-// nothing else, and without an X display it does nothing.
+// 150 ms apart, puts back those keys' auto-repeat, and exits. Signals
+// sent to the program's whole group do not end it before the program. It
+// types nothing else, and without an X display it does nothing.
 #pragma once
 
 #include <sys/types.h>

@@ -83,9 +83,13 @@ bool ReadNotes(int channel, Watcher& watcher) {
 }  // namespace
 
 void RunKeyWatcher(int channel, pid_t program, const char* display_name) {
-  // Signals a terminal sends to the whole group are the program's to act
-  // on; the watcher ends when the program does.
-  for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) std::signal(sig, SIG_IGN);
+  // Signals sent to the whole group (a terminal's, a logout's SIGTERM) are
+  // the program's to act on; the watcher ends when the program does.
+  for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE}) std::signal(sig, SIG_IGN);
+  // The program started it with every signal blocked.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   XSetErrorHandler(IgnoreError);
   XSetIOErrorHandler(EndOnLostServer);
   Watcher watcher(display_name);

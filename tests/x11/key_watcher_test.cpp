@@ -1,8 +1,9 @@
-// The key watcher process: when the program's side of it goes away it
-// lets go of the keys it was told are held, puts back their auto-repeat,
-// touches no other key, and ends. A program killed between its key-up and
-// the key-up leaving for the server, and a SIGTERM to the program's whole
-// group, leave no key down either.
+// The key watcher process: it keeps the record of the keys held on the
+// server; when the program's side of it goes away it lets go of the keys
+// it was told are held, puts back their auto-repeat, touches no other
+// key, removes the record and ends. A program killed between its key-up
+// and the key-up leaving for the server, and a SIGTERM to the program's
+// whole group, leave no key down either.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/x11/key_record.h"
 #include "platform/x11/key_watcher.h"
 #include "x11/key_holder.h"
 #include "x11/keyboard_state.h"
@@ -23,6 +25,7 @@ namespace quillor::testing {
 namespace {
 
 using platform::x11::KeyWatcher;
+using platform::x11::ReadKeyRecords;
 
 bool Gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -44,6 +47,10 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   SetKeyRepeat(display(), XK_5, true);
   KeyWatcher::NoteReleased(Code(XK_5));
   session_.Key(XK_a, true);
+  // The record on the server: '4' and '6', held by a live run.
+  KeyBits held;
+  for (std::uint32_t keysym : {XK_4, XK_6}) held.set(Code(keysym));
+  EXPECT_TRUE(Eventually([&] { return ReadKeyRecords(display(), false).live == held; }));
 
   watcher.reset();
   EXPECT_TRUE(Gone(pid));
@@ -51,6 +58,9 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   EXPECT_FALSE(Down(XK_6));
   EXPECT_TRUE(Down(XK_a));
   EXPECT_EQ(KeyRepeats(display()), repeats_before());
+  const auto records = ReadKeyRecords(display(), false);
+  EXPECT_TRUE(records.live.none());
+  EXPECT_TRUE(records.dead.empty());
 }
 
 // A program that holds '4' and '5' (or '6') through its game link and

@@ -4,9 +4,10 @@
 // program's. It learns of every key the program holds and keeps the
 // record of them on the X server (key_record.h); when the program's end is
 // seen it lets go of what is still held, twice 150 ms apart, puts back
-// those keys' auto-repeat, removes the record and exits. Signals sent to
-// the program's whole group do not end it before the program. It types
-// nothing else, and without an X display it does nothing.
+// those keys' auto-repeat, removes the record and exits. It ignores
+// SIGINT, SIGQUIT, SIGHUP and SIGTERM, which a terminal or a logout sends
+// to the program's whole group. It types nothing else, and without an X
+// display it does nothing.
 #pragma once
 
 #include <sys/types.h>

@@ -1,5 +1,5 @@
-// A key the game link holds acts like a held key of the original
-// platform: the server does not auto-repeat it, and each key's own
+// A key the game link holds reaches the game as one press however long it
+// is held: the server does not auto-repeat it, and each key's own
 // auto-repeat setting comes back when it is let go of.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "platform/x11/linux_host.h"
 #include "x11/fake_game.h"
 #include "x11/keyboard_state.h"
+#include "x11/keyboard_test.h"
 #include "x11/program.h"
 #include "x11/x_session.h"
 
@@ -26,17 +27,16 @@ struct HeldKey {
 // F5 and the keys '1' to '6', the keys the program types.
 const HeldKey kTypedKeys[] = {{116, XK_F5}, {49, XK_1}, {50, XK_2}, {51, XK_3}, {52, XK_4}, {53, XK_5}, {54, XK_6}};
 
-class HeldKeysTest : public ::testing::Test {
+class HeldKeysTest : public KeyboardTest<> {
  protected:
   void SetUp() override {
-    QUILLOR_SKIP_WITHOUT_DISPLAY();
-    ASSERT_NE(session_.display(), nullptr);
-    kept_ = std::make_unique<KeyRepeatsKept>(session_.display());
+    KeyboardTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     host_ = std::make_unique<platform::LinuxHost>();
   }
   void TearDown() override {
     host_.reset();
-    kept_.reset();
+    KeyboardTest::TearDown();
   }
   // A key event as a script sends it: it leaves at the host's next wait.
   void Key(int vk, bool up) {
@@ -46,11 +46,7 @@ class HeldKeysTest : public ::testing::Test {
     // the host sent before our own connection asks it.
     host_->GetPixel(0, 0);
   }
-  bool Repeats(std::uint32_t keysym) { return KeyRepeats(display()).test(KeycodeOf(display(), keysym)); }
-  _XDisplay* display() { return session_.display(); }
 
-  XSession session_;
-  std::unique_ptr<KeyRepeatsKept> kept_;
   std::unique_ptr<platform::LinuxHost> host_;
 };
 
@@ -114,6 +110,7 @@ TEST(HeldKeysProgram, TheUnlocksHoldOf6IsOnePress) {
   QUILLOR_SKIP_WITHOUT_DISPLAY();
   ProgramBesideGame run;
   ASSERT_TRUE(run.ready());
+  ReleaseKeysLeftDown(run.session.display());
   KeyRepeatsKept kept(run.session.display());
   run.Click(ctl::cmdMileena1);
 

@@ -1,17 +1,14 @@
 #include "x11/keyboard_state.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdio>
+
+#include "platform/x11/key_bits.h"
 
 namespace quillor::testing {
 namespace {
-
-KeyBits Bits(const char bytes[32]) {
-  KeyBits bits;
-  for (unsigned code = 0; code < bits.size(); ++code) {
-    bits.set(code, ((static_cast<unsigned char>(bytes[code / 8]) >> (code % 8)) & 1) != 0);
-  }
-  return bits;
-}
 
 void SetRepeatOfCode(Display* display, unsigned code, bool on) {
   XKeyboardControl control{};
@@ -28,17 +25,30 @@ unsigned KeycodeOf(Display* display, std::uint32_t keysym) { return XKeysymToKey
 KeyBits KeysDown(Display* display) {
   char keys[32] = {};
   XQueryKeymap(display, keys);
-  return Bits(keys);
+  return platform::x11::KeySetOf(keys);
 }
 
 KeyBits KeyRepeats(Display* display) {
   XKeyboardState state{};
   XGetKeyboardControl(display, &state);
-  return Bits(state.auto_repeats);
+  return platform::x11::KeySetOf(state.auto_repeats);
 }
 
 void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {
   SetRepeatOfCode(display, KeycodeOf(display, keysym), on);
+}
+
+void ReleaseKeysLeftDown(Display* display) {
+  const KeyBits down = KeysDown(display);
+  if (down.none()) return;
+  std::printf("Keys left down by an earlier test or program, let go of now:");
+  for (unsigned code = 0; code < down.size(); ++code) {
+    if (!down.test(code)) continue;
+    std::printf(" %u", code);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  std::printf("\n");
+  XSync(display, False);
 }
 
 KeyRepeatsKept::KeyRepeatsKept(Display* display) : display_(display), before_(KeyRepeats(display)) {}

@@ -18,6 +18,9 @@ KeyBits KeysDown(_XDisplay* display);
 // Each key's own auto-repeat setting, as the server reports it.
 KeyBits KeyRepeats(_XDisplay* display);
 void SetKeyRepeat(_XDisplay* display, std::uint32_t keysym, bool on);
+// A test starts from no key down: a key an earlier test or program left
+// down is let go of, and a message says which.
+void ReleaseKeysLeftDown(_XDisplay* display);
 
 // Puts every key's auto-repeat back as it was when made.
 class KeyRepeatsKept {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/x11/key_record.h"
 #include "x11/keyboard_state.h"
 #include "x11/program.h"
 #include "x11/x_session.h"
@@ -67,8 +68,8 @@ TEST_P(ProgramEndTest, LeavesNoKeyDownAndEveryRepeatAsItWas) {
   ASSERT_TRUE(run.ready());
   XSession& session = run.session;
   _XDisplay* display = session.display();
+  ReleaseKeysLeftDown(display);
   KeyRepeatsKept repeats(display);
-  ASSERT_TRUE(KeysDown(display).none());
   const std::vector<pid_t> watchers = run.program.Children();
   EXPECT_EQ(watchers.size(), 1u);
   run.Click(c.button);
@@ -93,6 +94,10 @@ TEST_P(ProgramEndTest, LeavesNoKeyDownAndEveryRepeatAsItWas) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(KeysDown(display).none());
   EXPECT_EQ(KeyRepeats(display), repeats.before());
+  // No record of held keys stays behind.
+  const auto records = platform::x11::ReadKeyRecords(display, false);
+  EXPECT_TRUE(records.live.none());
+  EXPECT_TRUE(records.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnd, ProgramEndTest, ::testing::ValuesIn(kCases),

@@ -23,7 +23,9 @@ void KeyGuard::Press(unsigned code) {
   if (!held_.test(code)) {
     if (!read_ || std::chrono::steady_clock::now() - read_at_ > kRepeatsFresh) ReadRepeats();
     const bool repeat = repeats_.test(code);
-    // The watcher knows of the key before the server has it down.
+    // The watcher knows of the key before the server has it down; a
+    // key-up of it still queued goes untold.
+    untold_.reset(code);
     KeyWatcher::NoteHeld(code, repeat);
     if (repeat) SetKeyRepeat(display_, code, false);
     held_.set(code);
@@ -40,8 +42,18 @@ void KeyGuard::Release(unsigned code) {
   }
   LetGoOfKey(display_, code, own_repeat_.test(code));
   held_.reset(code);
-  KeyWatcher::NoteReleased(code);
+  // The watcher hears of it once the key-up has left: should the program
+  // die before, the watcher lets go of the key the server still holds.
+  untold_.set(code);
   if (held_.none()) ReadRepeats();
+}
+
+void KeyGuard::Sent() {
+  if (untold_.none()) return;
+  for (unsigned code = 0; code < untold_.size(); ++code) {
+    if (untold_.test(code)) KeyWatcher::NoteReleased(code);
+  }
+  untold_.reset();
 }
 
 void KeyGuard::ReleaseAll() {
@@ -50,10 +62,13 @@ void KeyGuard::ReleaseAll() {
     if (held_.test(code)) Release(code);
   }
   XSync(display_, False);
+  Sent();
 }
 
 void KeyGuard::ReadRepeats() {
+  // A round trip: every request queued before has left.
   repeats_ = ReadKeyRepeats(display_);
+  Sent();
   read_at_ = std::chrono::steady_clock::now();
   read_ = true;
 }

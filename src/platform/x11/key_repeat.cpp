@@ -7,11 +7,7 @@ namespace quillor::platform::x11 {
 KeySet ReadKeyRepeats(Display* display) {
   XKeyboardState state{};
   XGetKeyboardControl(display, &state);
-  KeySet repeats;
-  for (unsigned code = 0; code < repeats.size(); ++code) {
-    repeats.set(code, ((static_cast<unsigned char>(state.auto_repeats[code / 8]) >> (code % 8)) & 1) != 0);
-  }
-  return repeats;
+  return KeySetOf(state.auto_repeats);
 }
 
 void SetKeyRepeat(Display* display, unsigned code, bool on) {

@@ -5,11 +5,9 @@
 
 #include <X11/Xlib.h>
 
-#include <bitset>
+#include "platform/x11/key_bits.h"
 
 namespace quillor::platform::x11 {
-
-using KeySet = std::bitset<256>;  // by keycode
 
 // Which keys auto-repeat (each key's own setting; the global switch apart).
 KeySet ReadKeyRepeats(Display* display);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "platform/x11/key_watcher_process.h"
@@ -34,6 +35,11 @@ KeyWatcher::KeyWatcher(const char* display_name) {
   const std::string name = display_name != nullptr ? display_name : "";
   const pid_t program = getpid();
   std::fflush(nullptr);
+  // No signal reaches the watcher before it has chosen which it ignores.
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
   pid_ = fork();
   if (pid_ == 0) {
     // Keep only the standard streams and the channel.
@@ -42,6 +48,7 @@ KeyWatcher::KeyWatcher(const char* display_name) {
     close_range(4, ~0U, 0);
     RunKeyWatcher(3, program, display_name != nullptr ? name.c_str() : nullptr);
   }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   close(ends[1]);
   if (pid_ < 0) {
     close(ends[0]);

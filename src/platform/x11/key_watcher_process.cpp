@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <memory>
 
+#include "platform/x11/key_record.h"
 #include "platform/x11/key_repeat.h"
+#include "platform/x11/stray_keys.h"
 
 namespace quillor::platform::x11 {
 namespace {
@@ -24,35 +27,51 @@ class Watcher {
 
   void Take(const WatcherNote& note) {
     if (note.kind == WatcherNote::kHeld) {
-      held_.set(note.code);
-      repeat_.set(note.code, note.repeat != 0);
-      Connect();  // before it is needed, so the end is quick
+      keys_.held.set(note.code);
+      keys_.repeat.set(note.code, note.repeat != 0);
+      changed_ = true;
     } else if (note.kind == WatcherNote::kReleased) {
-      held_.reset(note.code);
+      keys_.held.reset(note.code);
+      changed_ = true;
     }
   }
 
+  // Connects and claims the record; a dead run's record under the same
+  // name is let go of first.
+  void Connect() {
+    if (display_ != nullptr || tried_) return;
+    tried_ = true;
+    display_ = XOpenDisplay(display_name_);
+    if (display_ == nullptr) return;
+    record_ = std::make_unique<HeldKeysRecord>(display_);
+    ReleaseStrayKeys(display_, record_->name());
+    record_->Claim();
+  }
+
+  // The record on the server follows the notes taken.
+  void Publish() {
+    if (record_ == nullptr || !changed_) return;
+    record_->Write(keys_);
+    changed_ = false;
+  }
+
   [[noreturn]] void LetGo() {
-    if (held_.any()) Connect();
-    if (display_ != nullptr && held_.any()) {
-      for (int round = 0; round < 2; ++round) {
+    if (keys_.held.any()) Connect();
+    if (display_ != nullptr) {
+      for (int round = 0; round < 2 && keys_.held.any(); ++round) {
         if (round > 0) Pause(kSecondReleaseMs);
-        for (unsigned code = 0; code < held_.size(); ++code) {
-          if (held_.test(code)) LetGoOfKey(display_, code, repeat_.test(code));
+        for (unsigned code = 0; code < keys_.held.size(); ++code) {
+          if (keys_.held.test(code)) LetGoOfKey(display_, code, keys_.repeat.test(code));
         }
         XSync(display_, False);
       }
+      record_.reset();
       XCloseDisplay(display_);
     }
     _exit(0);
   }
 
  private:
-  void Connect() {
-    if (display_ != nullptr || tried_) return;
-    tried_ = true;
-    display_ = XOpenDisplay(display_name_);
-  }
   static void Pause(int ms) {
     timespec wait{ms / 1000, (ms % 1000) * 1000000L};
     while (nanosleep(&wait, &wait) != 0) {
@@ -62,8 +81,9 @@ class Watcher {
   const char* display_name_;
   Display* display_ = nullptr;
   bool tried_ = false;
-  KeySet held_;
-  KeySet repeat_;
+  std::unique_ptr<HeldKeysRecord> record_;
+  KeyRecord keys_;
+  bool changed_ = false;
 };
 
 // Notes already sent; false once the socket is closed.
@@ -83,15 +103,21 @@ bool ReadNotes(int channel, Watcher& watcher) {
 }  // namespace
 
 void RunKeyWatcher(int channel, pid_t program, const char* display_name) {
-  // Signals a terminal sends to the whole group are the program's to act
-  // on; the watcher ends when the program does.
-  for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) std::signal(sig, SIG_IGN);
+  // Signals sent to the whole group (a terminal's, a logout's SIGTERM) are
+  // the program's to act on; the watcher ends when the program does.
+  for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE}) std::signal(sig, SIG_IGN);
+  // The program started it with every signal blocked.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   XSetErrorHandler(IgnoreError);
   XSetIOErrorHandler(EndOnLostServer);
   Watcher watcher(display_name);
   int process = -1;
   if (getppid() == program) process = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
   if (getppid() != program) watcher.LetGo();  // the program is already gone
+  // The record stands before the program's first key.
+  watcher.Connect();
   for (;;) {
     pollfd fds[2] = {{channel, POLLIN, 0}, {process, POLLIN, 0}};
     int ready = poll(fds, process >= 0 ? 2 : 1, -1);
@@ -104,6 +130,7 @@ void RunKeyWatcher(int channel, pid_t program, const char* display_name) {
       ReadNotes(channel, watcher);
       watcher.LetGo();
     }
+    watcher.Publish();
   }
 }
 

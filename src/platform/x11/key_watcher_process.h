@@ -1,7 +1,7 @@
 // The key watcher's own process: it hears over a socket which keys the
-// program holds, and when the program ends (the socket closes or the
-// process is gone) it lets go of whatever is still held, through an X
-// connection of its own, then exits.
+// program holds and keeps their record on the X server, and when the
+// program ends (the socket closes or the process is gone) it lets go of
+// whatever is still held, through an X connection of its own, then exits.
 #pragma once
 
 #include <sys/types.h>

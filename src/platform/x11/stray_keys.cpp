@@ -1,20 +1,15 @@
 #include "platform/x11/stray_keys.h"
 
-#include <X11/Xatom.h>
 #include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
-#include "platform/virtual_key_codes.h"
+#include "platform/x11/key_record.h"
 #include "platform/x11/key_repeat.h"
-#include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
 
 namespace quillor::platform::x11 {
 namespace {
-
-// The virtual keys the game link types.
-constexpr int kTypedKeys[] = {kVkF5, kVk1, kVk2, kVk3, kVk4, kVk5, kVk6};
 
 bool IsXTestDevice(Display* display, const XIDeviceInfo& device) {
   Atom property = XInternAtom(display, "XTEST Device", True);
@@ -41,9 +36,7 @@ KeySet KeysDown(Display* display, int device_id) {
     for (int i = 0; i < state->num_classes; ++i) {
       if (item->c_class == KeyClass) {
         auto* keys = reinterpret_cast<XKeyState*>(item);
-        for (unsigned code = 0; code < down.size(); ++code) {
-          if ((static_cast<unsigned char>(keys->keys[code / 8]) >> (code % 8)) & 1) down.set(code);
-        }
+        down |= KeySetOf(keys->keys);
       }
       item = reinterpret_cast<XInputClass*>(reinterpret_cast<char*>(item) + item->length);
     }
@@ -53,36 +46,52 @@ KeySet KeysDown(Display* display, int device_id) {
   return down;
 }
 
-int ReleaseStrayKeys(Display* display) {
+// The keys that keyboards other than the XTest device hold (the user's).
+KeySet KeysHeldByOthers(Display* display) {
+  KeySet by_others;
   int opcode = 0;
   int event_base = 0;
   int error_base = 0;
-  if (!XQueryExtension(display, "XInputExtension", &opcode, &event_base, &error_base)) return 0;
+  if (!XQueryExtension(display, "XInputExtension", &opcode, &event_base, &error_base)) return by_others;
   int major = 2;
   int minor = 0;
-  if (XIQueryVersion(display, &major, &minor) != Success) return 0;
+  if (XIQueryVersion(display, &major, &minor) != Success) return by_others;
   XErrorTrap trap(display);
-  KeySet by_xtest;
-  KeySet by_others;
   int count = 0;
   XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
   for (int i = 0; i < count; ++i) {
-    if (devices[i].use != XISlaveKeyboard || !devices[i].enabled) continue;
-    (IsXTestDevice(display, devices[i]) ? by_xtest : by_others) |= KeysDown(display, devices[i].deviceid);
+    if (devices[i].use != XISlaveKeyboard || !devices[i].enabled || IsXTestDevice(display, devices[i])) continue;
+    by_others |= KeysDown(display, devices[i].deviceid);
   }
   if (devices != nullptr) XIFreeDeviceInfo(devices);
+  return by_others;
+}
+
+}  // namespace
+
+int ReleaseStrayKeys(Display* display, Atom only) {
+  const KeyRecords records = ReadKeyRecords(display, /*take_dead=*/true, only);
+  if (records.dead.empty()) return 0;
+  char keymap[32] = {};
+  XQueryKeymap(display, keymap);
+  const KeySet down = KeySetOf(keymap) & ~KeysHeldByOthers(display);
+  KeySet done = records.live;  // a live run's keys are its own
   int released = 0;
-  for (int vk : kTypedKeys) {
-    KeyCode code = XKeysymToKeycode(display, KeysymForVirtualKey(vk));
-    if (code == 0 || !by_xtest.test(code) || by_others.test(code)) continue;
-    LetGoOfKey(display, code, true);
-    ++released;
+  for (const KeyRecord& record : records.dead) {
+    for (unsigned code = 0; code < record.held.size(); ++code) {
+      if (!record.held.test(code) || done.test(code)) continue;
+      done.set(code);
+      if (down.test(code)) {
+        LetGoOfKey(display, code, record.repeat.test(code));
+        ++released;
+      } else {
+        SetKeyRepeat(display, code, record.repeat.test(code));
+      }
+    }
   }
   XSync(display, False);
   return released;
 }
-
-}  // namespace
 
 int ReleaseStrayKeys(const char* display_name) {
   Display* display = XOpenDisplay(display_name);

@@ -1,16 +1,19 @@
-// At start, a key that an earlier run of the program left held down is
-// let go. A key counts as left by us when it is one of the keys the game
-// link types (F5, '1' to '6'), the XTest device holds it (no program
-// types through any other), and no other keyboard holds it (the user's
-// own finger stays on his key). A stray key found with its auto-repeat
-// off gets it back: a run that dies holding a key leaves it so, and no
-// one else switches the repeat of these keys one by one.
+// At start, the keys an earlier run of the program left held down are let
+// go of: the keys in the held-keys records of runs whose key watcher is
+// gone (key_record.h). Each gets its own auto-repeat back as the record
+// has it, and the record is removed. A key a live run holds, and a key
+// another keyboard than the XTest device holds (the user's finger), is
+// not let go of; no key outside those records is touched.
 #pragma once
+
+#include <X11/Xlib.h>
 
 namespace quillor::platform::x11 {
 
 // Through a connection of its own to `display_name` (nullptr: $DISPLAY);
 // the number of keys let go of.
 int ReleaseStrayKeys(const char* display_name = nullptr);
+// Through `display`; `only`: the record of that name alone.
+int ReleaseStrayKeys(Display* display, Atom only = None);
 
 }  // namespace quillor::platform::x11

@@ -4,6 +4,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "platform/host.h"
+#include "platform/x11/key_bits.h"
 #include "platform/x11/key_guard.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"
@@ -55,6 +56,7 @@ void X11GameLink::Flush() {
   if (display_ == nullptr || !unsent_) return;
   XFlush(display_);
   unsent_ = false;
+  if (guard_) guard_->Sent();
 }
 
 void X11GameLink::ReadEvents() {
@@ -196,7 +198,7 @@ std::uint16_t X11GameLink::KeyState(int virtual_key) {
     // Without raw events only the state of this moment can be had.
     char keys[32] = {};
     XQueryKeymap(display_, keys);
-    return ((keys[code / 8] >> (code % 8)) & 1) != 0 ? 0x8000 : 0;
+    return KeyBit(keys, code) ? 0x8000 : 0;
   }
   HandleQueued();
   std::uint16_t state = raw_keys_.Down(code) ? 0x8000 : 0;

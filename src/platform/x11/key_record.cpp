@@ -1,0 +1,106 @@
+#include "platform/x11/key_record.h"
+
+#include <X11/Xatom.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/x11/x11_error_trap.h"
+#include "platform/x11/x11_property.h"
+
+namespace quillor::platform::x11 {
+namespace {
+
+constexpr std::string_view kPrefix = "_QUILLOR_HELD_KEYS_";
+// An item of a record: the keycode, and this bit for a key that repeats.
+constexpr unsigned long kRepeatBit = 0x100;
+
+KeyRecord Parse(const Property& property) {
+  KeyRecord record;
+  for (unsigned long item : property.longs) {
+    const unsigned code = item & 0xFF;
+    record.held.set(code);
+    record.repeat.set(code, (item & kRepeatBit) != 0);
+  }
+  return record;
+}
+
+// The records' names among the root window's properties.
+std::vector<Atom> RecordNames(Display* display) {
+  std::vector<Atom> records;
+  int count = 0;
+  Atom* properties = XListProperties(display, DefaultRootWindow(display), &count);
+  if (properties == nullptr) return records;
+  std::vector<char*> names(static_cast<size_t>(count));
+  if (count > 0 && XGetAtomNames(display, properties, count, names.data()) != 0) {
+    for (int i = 0; i < count; ++i) {
+      if (std::string_view(names[static_cast<size_t>(i)]).starts_with(kPrefix)) records.push_back(properties[i]);
+    }
+  }
+  for (char* name : names) {
+    if (name != nullptr) XFree(name);
+  }
+  XFree(properties);
+  return records;
+}
+
+}  // namespace
+
+HeldKeysRecord::HeldKeysRecord(Display* display) : display_(display) {
+  XSetWindowAttributes attributes{};
+  window_ = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0,
+                          &attributes);
+  char name[64];
+  std::snprintf(name, sizeof name, "%.*s%lx", static_cast<int>(kPrefix.size()), kPrefix.data(), window_);
+  name_ = XInternAtom(display, name, False);
+}
+
+HeldKeysRecord::~HeldKeysRecord() {
+  XDeleteProperty(display_, DefaultRootWindow(display_), name_);
+  XDestroyWindow(display_, window_);
+  XSync(display_, False);
+}
+
+void HeldKeysRecord::Claim() { XSetSelectionOwner(display_, name_, window_, CurrentTime); }
+
+void HeldKeysRecord::Write(const KeyRecord& record) {
+  std::vector<long> items;
+  for (unsigned code = 0; code < record.held.size(); ++code) {
+    if (record.held.test(code)) items.push_back(static_cast<long>(code | (record.repeat.test(code) ? kRepeatBit : 0)));
+  }
+  if (items.empty()) {
+    XDeleteProperty(display_, DefaultRootWindow(display_), name_);
+  } else {
+    XChangeProperty(display_, DefaultRootWindow(display_), name_, XA_INTEGER, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
+  }
+  XFlush(display_);
+}
+
+KeyRecords ReadKeyRecords(Display* display, bool take_dead, Atom only) {
+  KeyRecords records;
+  // No record changes hands while they are read.
+  XGrabServer(display);
+  {
+    XErrorTrap trap(display);
+    const std::vector<Atom> names = only != None ? std::vector<Atom>{only} : RecordNames(display);
+    for (Atom name : names) {
+      const bool live = XGetSelectionOwner(display, name) != None;
+      const auto property =
+          ReadProperty(display, DefaultRootWindow(display), name, XA_INTEGER, 256, take_dead && !live);
+      if (!property || property->format != 32) continue;
+      const KeyRecord record = Parse(*property);
+      if (live) {
+        records.live |= record.held;
+      } else {
+        records.dead.push_back(record);
+      }
+    }
+  }
+  XUngrabServer(display);
+  XSync(display, False);
+  return records;
+}
+
+}  // namespace quillor::platform::x11

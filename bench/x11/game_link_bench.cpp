@@ -91,7 +91,7 @@ void BM_PresentFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no SDL video");
   LinuxHost host;
-  quillor::platform::WindowSpec design{"Quillor bench", 229, 451, nullptr};
+  quillor::platform::WindowDesign design{"Quillor bench", 229, 451, nullptr};
   if (!host.CreateMainWindow(design)) return state.SkipWithError("no window");
   quillor::ui::Image frame(229, 451, quillor::ui::Rgb(40, 30, 90));
   for (auto _ : state) {

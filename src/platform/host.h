@@ -91,7 +91,7 @@ struct WindowHandle {
   friend bool operator==(WindowHandle, WindowHandle) = default;
 };
 
-struct WindowSpec {
+struct WindowDesign {
   std::string title;
   int width = 0;   // pixels
   int height = 0;  // pixels
@@ -141,7 +141,7 @@ class Host {
   // Borderless, centred on the screen, with a task-bar entry showing the
   // title and icon; false when no window can be made (the program then
   // runs without one).
-  virtual bool CreateMainWindow(const WindowSpec& design) = 0;
+  virtual bool CreateMainWindow(const WindowDesign& design) = 0;
   // Shows one frame of the window's whole content (COLORREF pixels, the
   // window's size).
   virtual void Present(const ui::Image& frame) = 0;

@@ -58,7 +58,7 @@ Form1::Form1(platform::Host& host) : ui(host), link(host, platform::kGameWindowT
   static_assert(std::size(kTimers) == kTimerCount);
   for (size_t i = 0; i < std::size(kControls); ++i) {
     const ControlRow& row = kControls[i];
-    ui::ControlSpec design;
+    ui::ControlDesign design;
     design.name = row.name;
     design.kind = row.kind;
     design.container = row.container;

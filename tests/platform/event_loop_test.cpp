@@ -18,12 +18,12 @@ enum : ControlId { kButton = 1, kOther = 2 };
 class EventLoopTest : public ::testing::Test {
  protected:
   EventLoopTest() : form(host) {
-    ControlSpec window;
+    ControlDesign window;
     window.kind = ControlKind::kForm;
     window.width = 229 * kTwipsPerPixel;
     window.height = 451 * kTwipsPerPixel;
     form.AddControl(kFormId, window);
-    ControlSpec button;
+    ControlDesign button;
     button.left = 150;
     button.top = 150;
     button.width = 300;

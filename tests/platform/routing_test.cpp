@@ -33,7 +33,7 @@ class RoutingTest : public ::testing::Test {
     }
   }
   void Add(ControlId id, ControlKind kind, ControlId container, int x, int y, int w, int h, bool visible) {
-    ControlSpec s;
+    ControlDesign s;
     s.kind = kind;
     s.container = container;
     s.left = x * kTw;

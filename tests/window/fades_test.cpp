@@ -48,9 +48,9 @@ class Fades : public WindowTest {
 
 TEST_F(Fades, TheWindowOpensCentredAndFullyTransparent) {
   EXPECT_TRUE(app().host.window_created());
-  EXPECT_EQ(app().host.window_spec().title, "Quillor 1.1");
-  EXPECT_EQ(app().host.window_spec().width, 229);
-  EXPECT_EQ(app().host.window_spec().height, 451);
+  EXPECT_EQ(app().host.window_design().title, "Quillor 1.1");
+  EXPECT_EQ(app().host.window_design().width, 229);
+  EXPECT_EQ(app().host.window_design().height, 451);
   EXPECT_EQ(app().host.WindowPosition().x, (sim::SimHost::kScreenWidth - 229) / 2);
   EXPECT_EQ(app().host.WindowPosition().y, (sim::SimHost::kScreenHeight - 451) / 2);
   EXPECT_EQ(ui().Left(), app().host.WindowPosition().x * 15);

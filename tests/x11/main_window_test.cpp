@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, MovesWhereItIsTold) {
 }
 
 TEST_F(MainWindowTest, AlphaIsAppliedBeforeAndAfterTheWindowShows) {
-  platform::WindowSpec design{"Quillor alpha", kWidth, kHeight, nullptr};
+  platform::WindowDesign design{"Quillor alpha", kWidth, kHeight, nullptr};
   ASSERT_TRUE(host_->CreateMainWindow(design));
   EXPECT_TRUE(host_->SetWindowAlpha(0));
   host_->Present(ui::Image(kWidth, kHeight, ui::Rgb(1, 1, 1)));
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, AlphaIsAppliedBeforeAndAfterTheWindowShows) {
 TEST_F(MainWindowTest, CarriesItsTitleAndIconForTheTaskBar) {
   ui::Image icon(32, 32, ui::Rgb(0, 200, 0));
   icon.Set(0, 0, ui::Rgb(0x10, 0x20, 0x80));
-  platform::WindowSpec design{"Quillor 1.1", kWidth, kHeight, &icon};
+  platform::WindowDesign design{"Quillor 1.1", kWidth, kHeight, &icon};
   ASSERT_TRUE(host_->CreateMainWindow(design));
   host_->Present(ui::Image(kWidth, kHeight));
   platform::WindowHandle own = host_->FindWindowA("Quillor 1.1");
@@ -98,11 +98,11 @@ TEST_F(MainWindowTest, BeforeAWindowExistsNothingBreaks) {
   host_->MinimizeWindow();
   host_->MoveWindow({5, 5});
   host_->DestroyMainWindow();
-  for (const platform::WindowSpec& bad : {platform::WindowSpec{"Quillor", 0, kHeight, nullptr},
-                                          platform::WindowSpec{"Quillor", kWidth, -1, nullptr}}) {
+  for (const platform::WindowDesign& bad : {platform::WindowDesign{"Quillor", 0, kHeight, nullptr},
+                                          platform::WindowDesign{"Quillor", kWidth, -1, nullptr}}) {
     EXPECT_FALSE(host_->CreateMainWindow(bad));
   }
-  platform::WindowSpec good{"Quillor", kWidth, kHeight, nullptr};
+  platform::WindowDesign good{"Quillor", kWidth, kHeight, nullptr};
   EXPECT_TRUE(host_->CreateMainWindow(good));
   EXPECT_FALSE(host_->CreateMainWindow(good));  // one window
 }

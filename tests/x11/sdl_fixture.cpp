@@ -18,7 +18,7 @@ void SdlHostTest::SetUp() {
 void SdlHostTest::TearDown() { host_.reset(); }
 
 void SdlHostTest::OpenWindow(const char* title, ui::Color fill) {
-  platform::WindowSpec design;
+  platform::WindowDesign design;
   design.title = title;
   design.width = kWidth;
   design.height = kHeight;

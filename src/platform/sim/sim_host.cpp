@@ -71,9 +71,9 @@ bool SimHost::PollInput(InputEvent& out) {
   return true;
 }
 
-bool SimHost::CreateMainWindow(const platform::WindowSpec& design) {
-  window_spec_ = design;
-  window_spec_.icon = nullptr;
+bool SimHost::CreateMainWindow(const platform::WindowDesign& design) {
+  window_design_ = design;
+  window_design_.icon = nullptr;
   window_created_ = true;
   window_pos_ = {(kScreenWidth - design.width) / 2, (kScreenHeight - design.height) / 2};
   return true;

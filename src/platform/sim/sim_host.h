@@ -32,7 +32,7 @@ class SimHost : public platform::Host {
   void WaitForInput(Millis deadline) override;
   void WaitForInputOrKeys(Millis deadline, std::int64_t seen_key_activity) override;
   bool PollInput(platform::InputEvent& out) override;
-  bool CreateMainWindow(const platform::WindowSpec& design) override;
+  bool CreateMainWindow(const platform::WindowDesign& design) override;
   void Present(const ui::Image& frame) override;
   bool ShowsFrames() const override { return shows_frames_; }
   bool SetWindowAlpha(std::uint8_t alpha) override;
@@ -136,7 +136,7 @@ class SimHost : public platform::Host {
   int raise_count() const { return raise_count_; }
   bool window_created() const { return window_created_; }
   bool window_destroyed() const { return window_destroyed_; }
-  const platform::WindowSpec& window_spec() const { return window_spec_; }
+  const platform::WindowDesign& window_design() const { return window_design_; }
   int frames_presented() const { return frames_presented_; }
 
  private:
@@ -187,7 +187,7 @@ class SimHost : public platform::Host {
   bool shows_frames_ = false;
   bool window_created_ = false;
   bool window_destroyed_ = false;
-  platform::WindowSpec window_spec_;
+  platform::WindowDesign window_design_;
   platform::ScreenPoint window_pos_{};
   std::vector<AlphaRecord> alpha_log_;
   int minimize_count_ = 0;

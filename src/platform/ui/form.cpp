@@ -7,9 +7,9 @@ namespace quillor::ui {
 
 Form::Form(platform::Host& host) : host_(host) {}
 
-void Form::AddControl(ControlId id, ControlSpec design) {
+void Form::AddControl(ControlId id, ControlDesign design) {
   if (controls_.size() <= id) controls_.resize(static_cast<size_t>(id) + 1);
-  static_cast<ControlSpec&>(controls_[id]) = std::move(design);
+  static_cast<ControlDesign&>(controls_[id]) = std::move(design);
   MarkDirty();
 }
 
@@ -98,7 +98,7 @@ void Form::DozeUntilKeys(TimerId id, std::int64_t key_activity) {
 }
 
 bool Form::Create(const std::string& title, const Image* icon) {
-  platform::WindowSpec design;
+  platform::WindowDesign design;
   design.title = title;
   design.width = width_px();
   design.height = height_px();

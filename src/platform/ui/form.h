@@ -52,7 +52,7 @@ struct MouseArgs {
 using MouseHandler = std::function<void(const MouseArgs&)>;
 using Handler = std::function<void()>;
 
-struct ControlSpec {
+struct ControlDesign {
   std::string name;
   ControlKind kind = ControlKind::kPicture;
   ControlId container = kFormId;  // the form, or a page
@@ -67,7 +67,7 @@ struct ControlSpec {
   std::string caption;             // label caption
 };
 
-struct Control : ControlSpec {
+struct Control : ControlDesign {
   MouseHandler on_mouse_down;
   MouseHandler on_mouse_move;
   MouseHandler on_mouse_up;
@@ -101,7 +101,7 @@ class Form {
 
   // --- design ---
   // Controls are created in stacking order (later lies above earlier).
-  void AddControl(ControlId id, ControlSpec design);
+  void AddControl(ControlId id, ControlDesign design);
   void AddTimer(TimerId id, std::string name, int interval, bool enabled);
   Control& control(ControlId id) { return controls_[id]; }
   const Control& control(ControlId id) const { return controls_[id]; }

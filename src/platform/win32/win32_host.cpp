@@ -66,7 +66,7 @@ bool Win32Host::PollInput(InputEvent& out) {
   return window_.Poll(out);
 }
 
-bool Win32Host::CreateMainWindow(const WindowSpec& design) { return window_.Create(design); }
+bool Win32Host::CreateMainWindow(const WindowDesign& design) { return window_.Create(design); }
 void Win32Host::Present(const ui::Image& frame) { window_.Present(frame); }
 bool Win32Host::SetWindowAlpha(std::uint8_t alpha) { return window_.SetAlpha(alpha); }
 void Win32Host::MinimizeWindow() { window_.Minimize(); }

@@ -29,7 +29,7 @@ class Win32Host : public Host {
   bool PollInput(InputEvent& out) override;
 
   // --- the program's own window ---
-  bool CreateMainWindow(const WindowSpec& design) override;
+  bool CreateMainWindow(const WindowDesign& design) override;
   void Present(const ui::Image& frame) override;
   bool SetWindowAlpha(std::uint8_t alpha) override;
   void MinimizeWindow() override;

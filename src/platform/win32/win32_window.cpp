@@ -98,7 +98,7 @@ int ShiftState() {
 
 }  // namespace
 
-bool Win32Window::Create(const WindowSpec& design) {
+bool Win32Window::Create(const WindowDesign& design) {
   if (window_ != nullptr || design.width <= 0 || design.height <= 0 || !RegisterClassOnce()) return false;
   int x = (GetSystemMetrics(SM_CXSCREEN) - design.width) / 2;
   int y = (GetSystemMetrics(SM_CYSCREEN) - design.height) / 2;

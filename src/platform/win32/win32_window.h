@@ -21,7 +21,7 @@ class Win32Window {
   Win32Window& operator=(const Win32Window&) = delete;
 
   // Centred on the primary screen, hidden until its first frame.
-  bool Create(const WindowSpec& design);
+  bool Create(const WindowDesign& design);
   void Destroy();
   bool exists() const { return window_ != nullptr; }
   // The HWND, for tests; nullptr when there is none.

@@ -104,7 +104,7 @@ bool LinuxHost::PollInput(InputEvent& out) {
   return input_.PollPointer(out);
 }
 
-bool LinuxHost::CreateMainWindow(const WindowSpec& design) {
+bool LinuxHost::CreateMainWindow(const WindowDesign& design) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   return window_.Create(design);
 }

@@ -25,7 +25,7 @@ void SetIcon(SDL_Window* window, const ui::Image& icon) {
 
 }  // namespace
 
-bool SdlWindow::Create(const WindowSpec& design) {
+bool SdlWindow::Create(const WindowDesign& design) {
   if (window_ != nullptr || design.width <= 0 || design.height <= 0) return false;
   // Let a compositor blend the window, or the alpha would show nowhere.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -18,7 +18,7 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Needs SDL's video subsystem; false when the window cannot be made.
-  bool Create(const WindowSpec& design);
+  bool Create(const WindowDesign& design);
   void Destroy();
   bool exists() const { return window_ != nullptr; }
   std::uint32_t id() const { return id_; }

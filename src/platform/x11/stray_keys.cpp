@@ -13,9 +13,6 @@
 namespace quillor::platform::x11 {
 namespace {
 
-// The virtual keys the game link types.
-constexpr int kTypedKeys[] = {kVkF5, kVk1, kVk2, kVk3, kVk4, kVk5, kVk6};
-
 bool IsXTestDevice(Display* display, const XIDeviceInfo& device) {
   Atom property = XInternAtom(display, "XTEST Device", True);
   if (property == None) return false;

@@ -62,7 +62,7 @@ class TestHoldsKey {
 };
 
 // The fake game in front, a key_holder holding '6' in it.
-class HolderInGame : public ::testing::Test {
+class Win32KeyHolder : public ::testing::Test {
  protected:
   void SetUp() override {
     QUILLOR_SKIP_WITHOUT_DISPLAY();
@@ -106,7 +106,7 @@ const KillCase kKillCases[] = {
     {"ProgramAndWatcher", true, 1, true, 1},
 };
 
-class KilledHolder : public HolderInGame, public ::testing::WithParamInterface<KillCase> {};
+class KilledHolder : public Win32KeyHolder, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(KilledHolder, LeavesNoKeyDownOnceItsWatcherOrTheNextStartLetsGo) {
   const KillCase& c = GetParam();
@@ -130,7 +130,7 @@ TEST_P(KilledHolder, LeavesNoKeyDownOnceItsWatcherOrTheNextStartLetsGo) {
 INSTANTIATE_TEST_SUITE_P(Win32KeyWatcher, KilledHolder, ::testing::ValuesIn(kKillCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HolderInGame, ACleanEndTakesTheWatcherAlongAndMovesNoKey) {
+TEST_F(Win32KeyHolder, ACleanEndTakesTheWatcherAlongAndMovesNoKey) {
   Child holder(Holder("clean"));
   ASSERT_TRUE(holder.started());
   EXPECT_EQ(holder.Wait(15000), 0);
@@ -143,7 +143,7 @@ TEST_F(HolderInGame, ACleanEndTakesTheWatcherAlongAndMovesNoKey) {
   EXPECT_TRUE(Eventually([&] { return RecordsOf(holder.id()) == 0; }));
 }
 
-TEST_F(HolderInGame, AStartLetsGoOfNoKeyALiveRunHoldsNorAKeyNoRecordNames) {
+TEST_F(Win32KeyHolder, AStartLetsGoOfNoKeyALiveRunHoldsNorAKeyNoRecordNames) {
   ASSERT_NO_FATAL_FAILURE(StartHolding());
   {
     const TestHoldsKey five(kVk5);

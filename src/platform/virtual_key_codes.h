@@ -13,5 +13,7 @@ inline constexpr int kVk3 = 51;
 inline constexpr int kVk4 = 52;
 inline constexpr int kVk5 = 53;
 inline constexpr int kVk6 = 54;
+// The keys the game link types.
+inline constexpr int kTypedKeys[] = {kVkF5, kVk1, kVk2, kVk3, kVk4, kVk5, kVk6};
 
 }  // namespace quillor::platform

@@ -6,18 +6,18 @@
 
 #include "platform/virtual_key_codes.h"
 #include "win32/support/fake_game.h"
+#include "win32/support/needs.h"
 
 namespace quillor::testing {
 namespace {
 
 TEST(Win32ExitGuards, AProgramThatDiesHoldingAKeyLetsGoOfIt) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   for (const char* how : {"crash", "throw"}) {
     FakeGame game;
     ASSERT_TRUE(game.ready()) << how;
     // The game has the focus before the program starts typing.
-    HWND window = reinterpret_cast<HWND>(game.window());
-    SetForegroundWindow(window);
-    ASSERT_TRUE(Eventually([&] { return GetForegroundWindow() == window; })) << how;
+    ASSERT_TRUE(game.Focus()) << how;
     std::string command = "\"";
     command.append(ProgramFolder()).append("key_holder.exe\" ").append(how);
     Child holder(command);

@@ -9,6 +9,7 @@
 #include "platform/virtual_key_codes.h"
 #include "platform/win32/win32_host.h"
 #include "win32/support/fake_game.h"
+#include "win32/support/needs.h"
 
 namespace quillor::testing {
 namespace {
@@ -22,6 +23,7 @@ struct TitleCase {
 };
 
 TEST(Win32GameLink, FindsTheGameOnlyByItsExactTitle) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   const TitleCase cases[] = {
       {platform::kGameWindowTitle, true},
       {"ultimate mortal kombat 3 (rev 1.2)", false},
@@ -41,6 +43,7 @@ TEST(Win32GameLink, FindsTheGameOnlyByItsExactTitle) {
 }
 
 TEST(Win32GameLink, RaisesTheGameAndTapsF5AndFourThatItReceives) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   FakeGame game;
   ASSERT_TRUE(game.ready());
   Win32Host host;
@@ -69,6 +72,7 @@ TEST(Win32GameLink, RaisesTheGameAndTapsF5AndFourThatItReceives) {
 }
 
 TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   FakeGame game;
   ASSERT_TRUE(game.ready());
   Win32Host host;
@@ -91,6 +95,7 @@ TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
 }
 
 TEST(Win32GameLink, ReadsThePixelsTheGamePainted) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   FakeGame game(FakeWindowSpec{40, 30, 60, 50, 0x123456, ""});
   ASSERT_TRUE(game.ready());
   Win32Host host;
@@ -113,6 +118,7 @@ TEST(Win32GameLink, ReadsThePixelsTheGamePainted) {
 }
 
 TEST(Win32GameLink, AMinimizedGameIsRestoredAndFocusedBeforeItsKeyDown) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   FakeGame game;
   ASSERT_TRUE(game.ready());
   Win32Host host;
@@ -130,6 +136,7 @@ TEST(Win32GameLink, AMinimizedGameIsRestoredAndFocusedBeforeItsKeyDown) {
 }
 
 TEST(Win32GameLink, NoKeyDownWithoutTheGameAndAHeldKeyIsAlwaysLetGo) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   auto game = std::make_unique<FakeGame>(FakeWindowSpec{});
   ASSERT_TRUE(game->ready());
   Win32Host host;
@@ -146,6 +153,7 @@ TEST(Win32GameLink, NoKeyDownWithoutTheGameAndAHeldKeyIsAlwaysLetGo) {
 }
 
 TEST(Win32GameLink, TheHostLetsGoOfHeldKeysWhenItEnds) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   FakeGame game;
   ASSERT_TRUE(game.ready());
   {

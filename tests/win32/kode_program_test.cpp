@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 #include "platform/sim/sim_emulator.h"
 #include "platform/virtual_key_codes.h"
 #include "win32/support/fake_game.h"
+#include "win32/support/needs.h"
 #include "win32/support/program_session.h"
 
 namespace quillor::testing {
@@ -29,18 +31,21 @@ void ExpectNoKeyDown() {
 class KodeProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(game.ready());
-    ASSERT_TRUE(program.started()) << "needs quillor.exe and xdotool on wine's X display";
-    ASSERT_TRUE(program.Click(ctl::cmdDarkKombat1));
+    QUILLOR_SKIP_WITHOUT_XDOTOOL();
+    game_ = std::make_unique<FakeGame>();
+    ASSERT_TRUE(game_->ready());
+    program_ = std::make_unique<ProgramSession>();
+    ASSERT_TRUE(program_->started()) << "needs quillor.exe on wine's X display";
+    ASSERT_TRUE(program_->Click(ctl::cmdDarkKombat1));
   }
 
-  FakeGame game;
-  ProgramSession program;
+  std::unique_ptr<FakeGame> game_;
+  std::unique_ptr<ProgramSession> program_;
 };
 
 TEST_F(KodeProgram, AClickTypesTheKodeIntoTheGameOnBothSides) {
   // 13 F5 taps, 22 presses on the left and 8 on the right: about 5.3 s.
-  const std::vector<KeyMessage> keys = game.Keys(86, 20000);
+  const std::vector<KeyMessage> keys = game_->Keys(86, 20000);
   sim::SimEmulator replay;
   for (const KeyMessage& key : keys) {
     if (key.kind != 'd') replay.Receive(0, key.virtual_key, key.kind == 'U');
@@ -52,17 +57,17 @@ TEST_F(KodeProgram, AClickTypesTheKodeIntoTheGameOnBothSides) {
   EXPECT_EQ(replay.f5_presses(), 13);
   EXPECT_EQ(replay.order(), "1234");
 
-  EXPECT_EQ(program.Close(), 0);
+  EXPECT_EQ(program_->Close(), 0);
   ExpectNoKeyDown();
 }
 
 TEST_F(KodeProgram, ACloseInTheMiddleOfAKodeLeavesNoKeyDown) {
-  ASSERT_GE(game.Keys(21, 20000).size(), 21u);  // a key is down now or soon
-  EXPECT_EQ(program.Close(), 0);
+  ASSERT_GE(game_->Keys(21, 20000).size(), 21u);  // a key is down now or soon
+  EXPECT_EQ(program_->Close(), 0);
   ExpectNoKeyDown();
   // Every key the game saw go down came up again.
   std::array<int, 256> down{};
-  for (const KeyMessage& key : game.Keys()) {
+  for (const KeyMessage& key : game_->Keys()) {
     if (key.kind == 'D') ++down[static_cast<size_t>(key.virtual_key)];
     if (key.kind == 'U') --down[static_cast<size_t>(key.virtual_key)];
   }

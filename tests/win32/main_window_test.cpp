@@ -12,6 +12,7 @@
 #include "platform/win32/win32_host.h"
 #include "platform/virtual_key_codes.h"
 #include "win32/support/fake_game.h"
+#include "win32/support/needs.h"
 
 namespace quillor::testing {
 namespace {
@@ -26,6 +27,7 @@ constexpr int kHeight = 451;
 class Win32Window : public ::testing::Test {
  protected:
   void SetUp() override {
+    QUILLOR_SKIP_WITHOUT_DISPLAY();
     icon_ = ui::Image(32, 32, ui::Rgb(200, 10, 10));
     ASSERT_TRUE(host_.CreateMainWindow({"Quillor 1.1", kWidth, kHeight, &icon_}));
     hwnd_ = static_cast<HWND>(host_.window_handle());

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/win32/key_watcher.h"
+
 namespace quillor::platform::win32 {
 namespace {
 
@@ -23,9 +25,27 @@ bool Inject(std::uint8_t virtual_key, bool key_up) {
   return SendInput(1, &input, sizeof input) == 1;
 }
 
+// The key watcher's record follows ours: a key is marked before it goes
+// down and cleared once it is no longer held.
+void NoteLetGo(std::uint8_t key) {
+  if (!KeyHeld(key)) KeyWatcher::NoteReleased(key);
+}
+
+class WatcherNote {
+ public:
+  WatcherNote(std::uint8_t key, bool key_up) : key_(key) {
+    if (!key_up) KeyWatcher::NoteHeld(key);
+  }
+  ~WatcherNote() { NoteLetGo(key_); }
+
+ private:
+  std::uint8_t key_;
+};
+
 }  // namespace
 
 bool SendKey(std::uint8_t virtual_key, bool key_up) {
+  const WatcherNote note(virtual_key, key_up);
   if (key_up) {
     Word(virtual_key).fetch_and(~Bit(virtual_key));
     return Inject(virtual_key, true);
@@ -53,6 +73,7 @@ void ReleaseHeldKeys() {
       if ((held >> bit & 1) != 0) Inject(static_cast<std::uint8_t>(index * 64 + bit), true);
     }
   }
+  for (int key = 0; key < 256; ++key) NoteLetGo(static_cast<std::uint8_t>(key));
 }
 
 }  // namespace quillor::platform::win32

@@ -1,6 +1,7 @@
 #include "win32/support/fake_game.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +29,7 @@ Child::Child(const std::string& command) {
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) return;
   CloseHandle(info.hThread);
   process_ = info.hProcess;
+  id_ = info.dwProcessId;
 }
 
 Child::~Child() { Kill(); }
@@ -48,6 +50,35 @@ void Child::Kill() {
   WaitForSingleObject(process_, 5000);
   CloseHandle(process_);
   process_ = nullptr;
+}
+
+std::vector<unsigned long> ChildProcesses(unsigned long parent) {
+  std::vector<unsigned long> children;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return children;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (entry.th32ParentProcessID == parent) children.push_back(entry.th32ProcessID);
+  }
+  CloseHandle(snapshot);
+  return children;
+}
+
+bool ProcessRuns(unsigned long id, int wait_ms) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  if (process == nullptr) return false;
+  bool runs = WaitForSingleObject(process, static_cast<DWORD>(wait_ms)) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return runs;
+}
+
+void KillProcess(unsigned long id) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  if (process == nullptr) return;
+  TerminateProcess(process, 1);
+  WaitForSingleObject(process, 5000);
+  CloseHandle(process);
 }
 
 std::string ProgramFolder() {
@@ -155,6 +186,12 @@ void FakeGame::ReadLog() {
       keys_.push_back(key);
     }
   }
+}
+
+bool FakeGame::Focus() {
+  HWND window = reinterpret_cast<HWND>(window_);
+  SetForegroundWindow(window);
+  return Eventually([&] { return GetForegroundWindow() == window; });
 }
 
 std::vector<KeyMessage> FakeGame::Keys(size_t count, int wait_ms) {

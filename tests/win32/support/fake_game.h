@@ -36,13 +36,22 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool started() const { return process_ != nullptr; }
+  unsigned long id() const { return id_; }
   // Waits for the end; the exit code, or -1 when it did not end in time.
   int Wait(int wait_ms);
   void Kill();
 
  private:
   void* process_ = nullptr;
+  unsigned long id_ = 0;
 };
+
+// The processes `parent` started that still run.
+std::vector<unsigned long> ChildProcesses(unsigned long parent);
+// Whether a process runs, waiting up to `wait_ms` for its end.
+bool ProcessRuns(unsigned long id, int wait_ms = 0);
+// Ends a process (TerminateProcess) and waits for its end.
+void KillProcess(unsigned long id);
 
 class FakeGame {
  public:
@@ -57,6 +66,8 @@ class FakeGame {
   // The key messages received so far, waiting until `count` arrived or
   // `wait_ms` passed.
   std::vector<KeyMessage> Keys(size_t count = 0, int wait_ms = 0);
+  // Brings the window to the front; true once it has the focus.
+  bool Focus();
   // Ends the process; its window vanishes with it.
   void Close();
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#include "win32/support/needs.h"
+
 namespace quillor::testing {
 namespace {
-
-constexpr char kXdotool[] = "/usr/bin/xdotool";
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -54,6 +54,10 @@ int ProgramSession::Close(int wait_ms) {
   if (!program_) return -1;
   PostMessageW(static_cast<HWND>(window_), WM_CLOSE, 0, 0);
   return program_->Wait(wait_ms);
+}
+
+void ProgramSession::Kill() {
+  if (program_) program_->Kill();
 }
 
 }  // namespace quillor::testing

@@ -29,6 +29,9 @@ class ProgramSession {
   bool Click(Ctl control);
   // Asks the program to close (WM_CLOSE); its exit code, -1 if it lives on.
   int Close(int wait_ms = 10000);
+  // Ends it at once (TerminateProcess), as Task Manager does.
+  void Kill();
+  unsigned long process_id() const { return program_ ? program_->id() : 0; }
 
  private:
   platform::Win32Host probe_;  // finds windows

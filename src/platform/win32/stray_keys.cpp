@@ -1,0 +1,44 @@
+#include "platform/win32/stray_keys.h"
+
+#include <windows.h>
+
+#include "platform/virtual_key_codes.h"
+#include "platform/win32/held_key_record.h"
+
+namespace quillor::platform::win32 {
+namespace {
+
+// Of a dead run's record, the typed keys still down.
+KeyBits StrayKeys(HANDLE file) {
+  KeyBits recorded{};
+  KeyBits stray{};
+  DWORD got = 0;
+  if (!ReadFile(file, recorded.data(), sizeof recorded, &got, nullptr) || got != sizeof recorded) return stray;
+  for (int key : kTypedKeys) {
+    if (HasKey(recorded, key) && (GetAsyncKeyState(key) & 0x8000) != 0) stray[key / 64] |= std::uint64_t{1} << (key % 64);
+  }
+  return stray;
+}
+
+}  // namespace
+
+int ReleaseStrayKeys() {
+  const std::wstring folder = HeldKeyRecordFolder();
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + kHeldKeyRecordPattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int released = 0;
+  do {
+    // Opens only when no program or watcher has the record open.
+    const std::wstring path = folder + found.cFileName;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) continue;
+    released += LetGoOfKeys(StrayKeys(file));
+    CloseHandle(file);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return released;
+}
+
+}  // namespace quillor::platform::win32

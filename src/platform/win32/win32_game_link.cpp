@@ -122,13 +122,30 @@ std::uint16_t Win32GameLink::KeyState(int virtual_key) {
 }
 
 KeyPresses Win32GameLink::TakePresses(int virtual_key) {
-  if (hook_->active()) {
-    const KeyPressHook::Take take = hook_->TakePresses(virtual_key);
-    return {take.presses, take.down};
+  if (virtual_key <= 0 || virtual_key > 255) return {};
+  // One read of the asynchronous state gives both, and checks the hook.
+  const std::uint16_t async = KeyState(virtual_key);
+  const KeyPresses from_async{(async & 1) != 0 ? 1 : 0, (async & 0x8000) != 0};
+  if (!hook_->active()) return from_async;
+  const auto key = static_cast<size_t>(virtual_key);
+  KeyLook look{async, {}, static_cast<std::int64_t>(GetTickCount64()), 0, looked_at_[key]};
+  looked_at_[key] = look.now;
+  if (hook_->reinstalling()) return from_async;
+  if (from_async.down) hook_->NoteHeldBefore(virtual_key);
+  look.hook = hook_->TakePresses(virtual_key);
+  look.hook_last_event = hook_->LastEvent(virtual_key);
+  const bool first_since_reinstall = looked_reinstalls_[key] != hook_->reinstalls();
+  looked_reinstalls_[key] = hook_->reinstalls();
+  if (HookLostKey(look)) {
+    hook_->Reinstall();
+    // A press the lost hook counted before it went is the one the state
+    // shows, or an earlier one.
+    return {look.hook.presses > 0 ? look.hook.presses : from_async.count, from_async.down};
   }
-  // Without the hook both come from one read of the asynchronous state.
-  const std::uint16_t state = KeyState(virtual_key);
-  return {(state & 1) != 0 ? 1 : 0, (state & 0x8000) != 0};
+  int presses = look.hook.presses;
+  // A press between the lost hook and the new one only the state saw.
+  if (first_since_reinstall && !look.hook.seen && presses == 0) presses = from_async.count;
+  return {presses, look.hook.down};
 }
 
 std::uint32_t Win32GameLink::Pixel(int x, int y) {

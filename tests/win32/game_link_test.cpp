@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "platform/game_link.h"
 #include "platform/game_window.h"
 #include "platform/virtual_key_codes.h"
@@ -127,6 +130,25 @@ TEST(Win32GameLink, AMinimizedGameIsRestoredAndFocusedBeforeItsKeyDown) {
   EXPECT_FALSE(host.IsIconic(window));
   EXPECT_EQ(host.GetForegroundWindow(), window);
   EXPECT_EQ(Downs(game.Keys(2, 3000)), std::vector<int>{52});
+}
+
+TEST(Win32GameLink, ARaiseOfAHungMinimizedGameComesBack) {
+  FakeGame game(FakeWindowSpec{0, 0, 80, 60, 0x202020, "", /*hung=*/true});
+  ASSERT_TRUE(game.ready());
+  Win32Host host;
+  WindowHandle window = host.FindWindowA(platform::kGameWindowTitle);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(host.IsIconic(window));
+  std::promise<void> returned;
+  std::thread raise([&] {
+    (void)host.BringWindowToTop(window);
+    returned.set_value();
+  });
+  // A generous bound: the raise must not wait on the game at all.
+  const bool came_back = returned.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  game.Close();  // ends a wait on the game, should there be one
+  raise.join();
+  EXPECT_TRUE(came_back);
 }
 
 TEST(Win32GameLink, NoKeyDownWithoutTheGameAndAHeldKeyIsAlwaysLetGo) {

@@ -37,6 +37,12 @@ BOOL CALLBACK CheckTitle(HWND window, LPARAM context) {
   return FALSE;
 }
 
+// BringWindowToTop without waiting for the window's thread: a hung game
+// must not hang us.
+void ToTop(HWND window) {
+  ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
+}
+
 bool OurProcess(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
@@ -81,7 +87,7 @@ std::uint64_t Win32GameLink::Foreground() {
 
 bool Win32GameLink::Activate(void* target) {
   HWND window = static_cast<HWND>(target);
-  ::BringWindowToTop(window);
+  ToTop(window);
   if (::SetForegroundWindow(window) && ::GetForegroundWindow() == window) return true;
   // Windows lets only the foreground process hand the foreground on. Joined
   // to the input of the foreground window's thread for a moment, we share
@@ -91,7 +97,7 @@ bool Win32GameLink::Activate(void* target) {
   DWORD our_thread = GetCurrentThreadId();
   if (their_thread == 0 || their_thread == our_thread) return false;
   if (!AttachThreadInput(our_thread, their_thread, TRUE)) return false;
-  ::BringWindowToTop(window);
+  ToTop(window);
   ::SetForegroundWindow(window);
   AttachThreadInput(our_thread, their_thread, FALSE);
   return ::GetForegroundWindow() == window;
@@ -100,7 +106,8 @@ bool Win32GameLink::Activate(void* target) {
 bool Win32GameLink::Raise(std::uint64_t value) {
   if (!Exists(value)) return false;
   HWND window = Hwnd(value);
-  if (::IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  // Asynchronous, as ToTop.
+  if (::IsIconic(window)) ShowWindowAsync(window, SW_RESTORE);
   if (Activate(window)) return true;
   for (DWORD waited = 0; waited < kActivateWaitMs; waited += kActivatePollMs) {
     Sleep(kActivatePollMs);

@@ -18,21 +18,26 @@ HWND Hwnd(std::uint64_t window) { return reinterpret_cast<HWND>(static_cast<std:
 std::uint64_t Value(HWND window) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window)); }
 
 struct TitleSearch {
-  const std::string* title;
+  std::string_view title;
   HWND found;
 };
 
-bool TitleIs(HWND window, const std::string& title) {
+// Longer titles are not the game's; the check allocates nothing, as it
+// runs inside EnumWindows too.
+constexpr size_t kLongestTitle = 1023;
+
+bool TitleIs(HWND window, std::string_view title) noexcept {
+  if (title.size() > kLongestTitle) return false;
   int length = GetWindowTextLengthA(window);
   if (length != static_cast<int>(title.size())) return false;
-  std::string text(title.size() + 1, '\0');
-  int got = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-  return got == length && text.compare(0, title.size(), title) == 0;
+  char text[kLongestTitle + 1] = {};
+  int got = GetWindowTextA(window, text, static_cast<int>(sizeof text));
+  return got == length && title == std::string_view(text, static_cast<size_t>(got));
 }
 
-BOOL CALLBACK CheckTitle(HWND window, LPARAM context) {
+BOOL CALLBACK CheckTitle(HWND window, LPARAM context) noexcept {
   auto* search = reinterpret_cast<TitleSearch*>(context);
-  if (!TitleIs(window, *search->title)) return TRUE;
+  if (!TitleIs(window, search->title)) return TRUE;
   search->found = window;
   return FALSE;
 }
@@ -67,7 +72,7 @@ std::uint64_t Win32GameLink::FindByTitle(std::string_view title) {
   HWND window = ::FindWindowA(nullptr, wanted.c_str());
   if (window == nullptr) return 0;
   if (TitleIs(window, wanted)) return Value(window);
-  TitleSearch search{&wanted, nullptr};
+  TitleSearch search{wanted, nullptr};
   EnumWindows(CheckTitle, reinterpret_cast<LPARAM>(&search));
   return Value(search.found);
 }

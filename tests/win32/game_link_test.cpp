@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "platform/game_link.h"
 #include "platform/game_window.h"
 #include "platform/virtual_key_codes.h"
@@ -31,7 +34,7 @@ TEST(Win32GameLink, FindsTheGameOnlyByItsExactTitle) {
       {"Ultimate Mortal Kombat 3", false},
   };
   for (const TitleCase& c : cases) {
-    FakeGame game(FakeWindowSpec{0, 0, 80, 60, 0x202020, c.title});
+    FakeGame game(FakeWindowLook{0, 0, 80, 60, 0x202020, c.title});
     ASSERT_TRUE(game.ready()) << c.title;
     Win32Host host;
     WindowHandle found = host.FindWindowA(platform::kGameWindowTitle);
@@ -96,7 +99,7 @@ TEST(Win32GameLink, EveryPressBetweenTwoAsksIsCounted) {
 
 TEST(Win32GameLink, ReadsThePixelsTheGamePainted) {
   QUILLOR_SKIP_WITHOUT_DISPLAY();
-  FakeGame game(FakeWindowSpec{40, 30, 60, 50, 0x123456, ""});
+  FakeGame game(FakeWindowLook{40, 30, 60, 50, 0x123456, ""});
   ASSERT_TRUE(game.ready());
   Win32Host host;
   ASSERT_TRUE(host.BringWindowToTop(host.FindWindowA(platform::kGameWindowTitle)));
@@ -135,9 +138,28 @@ TEST(Win32GameLink, AMinimizedGameIsRestoredAndFocusedBeforeItsKeyDown) {
   EXPECT_EQ(Downs(game.Keys(2, 3000)), std::vector<int>{52});
 }
 
+TEST(Win32GameLink, ARaiseOfAHungMinimizedGameComesBack) {
+  FakeGame game(FakeWindowLook{0, 0, 80, 60, 0x202020, "", /*hung=*/true});
+  ASSERT_TRUE(game.ready());
+  Win32Host host;
+  WindowHandle window = host.FindWindowA(platform::kGameWindowTitle);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(host.IsIconic(window));
+  std::promise<void> returned;
+  std::thread raise([&] {
+    (void)host.BringWindowToTop(window);
+    returned.set_value();
+  });
+  // A generous bound: the raise must not wait on the game at all.
+  const bool came_back = returned.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  game.Close();  // ends a wait on the game, should there be one
+  raise.join();
+  EXPECT_TRUE(came_back);
+}
+
 TEST(Win32GameLink, NoKeyDownWithoutTheGameAndAHeldKeyIsAlwaysLetGo) {
   QUILLOR_SKIP_WITHOUT_DISPLAY();
-  auto game = std::make_unique<FakeGame>(FakeWindowSpec{});
+  auto game = std::make_unique<FakeGame>(FakeWindowLook{});
   ASSERT_TRUE(game->ready());
   Win32Host host;
   platform::GameLink link(host, platform::kGameWindowTitle);

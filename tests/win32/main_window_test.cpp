@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/win32/held_keys.h"
 #include "platform/win32/win32_host.h"
+#include "platform/win32/win32_window.h"
 #include "platform/virtual_key_codes.h"
 #include "win32/support/fake_game.h"
 #include "win32/support/needs.h"
@@ -244,6 +246,23 @@ TEST_F(Win32Window, AWaitEndsWithAMessageOrAtItsDeadline) {
   std::vector<InputEvent> events = Events();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].kind, InputEvent::Kind::kQuit);
+}
+
+TEST(Win32WindowProcedure, AThrowWhileAMessageIsHandledStopsThereAndTheWindowLivesOn) {
+  const ui::Image icon(32, 32, ui::Rgb(0, 0, 200));
+  platform::win32::Win32Window window;
+  ASSERT_TRUE(window.Create({"Quillor 1.1", kWidth, kHeight, &icon}));
+  auto* hwnd = static_cast<HWND>(window.handle());
+  window.on_session_end = [] { throw std::runtime_error("no memory left"); };
+  // Nothing may unwind through the system's frames that called us.
+  LRESULT result = 1;
+  EXPECT_NO_THROW(result = SendMessageW(hwnd, WM_ENDSESSION, TRUE, 0));
+  EXPECT_EQ(result, 0);
+  window.on_session_end = nullptr;
+  SendMessageW(hwnd, WM_ENDSESSION, TRUE, 0);
+  InputEvent event;
+  ASSERT_TRUE(window.Poll(event));
+  EXPECT_EQ(event.kind, InputEvent::Kind::kQuit);
 }
 
 }  // namespace

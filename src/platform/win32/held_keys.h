@@ -8,11 +8,18 @@
 namespace quillor::platform::win32 {
 
 // Injects one key event (SendInput, virtual key, scan code 0) and notes
-// the key as held or let go; false when Windows refused it.
+// the key as held or let go; false when Windows refused it. A key-up is
+// tried a few times; one that never went out keeps the key noted as held,
+// for the next key-up or ReleaseHeldKeys to try again.
 bool SendKey(std::uint8_t virtual_key, bool key_up);
 bool KeyHeld(std::uint8_t virtual_key);
 bool AnyKeyHeld();
 // A key-up for every key held. Safe on any thread and in a crash handler.
 void ReleaseHeldKeys();
+
+// For tests: what injects one key event (true when it went out); nullptr
+// for SendInput.
+using KeyInjector = bool (*)(std::uint8_t virtual_key, bool key_up);
+void SetKeyInjectorForTest(KeyInjector injector);
 
 }  // namespace quillor::platform::win32

@@ -7,6 +7,14 @@
 namespace quillor::platform::win32 {
 namespace {
 
+// Messages to the hook's thread.
+constexpr UINT kReinstallMessage = WM_APP + 1;
+constexpr UINT kDropMessage = WM_APP + 2;
+
+constexpr std::uint32_t kDown = 1;
+constexpr std::uint32_t kSeen = 2;
+constexpr std::uint32_t kOnePress = 4;
+
 // The hook procedure has no context argument; one hook per process.
 std::atomic<KeyPressHook*> g_hook{nullptr};
 
@@ -21,6 +29,8 @@ LRESULT CALLBACK OnKey(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
+HHOOK Install() { return SetWindowsHookExW(WH_KEYBOARD_LL, OnKey, GetModuleHandleW(nullptr), 0); }
+
 }  // namespace
 
 KeyPressHook::KeyPressHook() {
@@ -33,47 +43,100 @@ KeyPressHook::KeyPressHook() {
     // The thread's message queue, before anyone posts to it.
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, OnKey, GetModuleHandleW(nullptr), 0);
+    HHOOK hook = Install();
     active_.store(hook != nullptr);
     started.set_value();
     if (hook == nullptr) return;
-    Run();
-    UnhookWindowsHookEx(hook);
+    Run(hook);
   });
   ready.wait();
 }
 
 KeyPressHook::~KeyPressHook() {
   if (thread_.joinable()) {
-    PostThreadMessageW(thread_id_.load(), WM_QUIT, 0, 0);
+    Post(WM_QUIT);
     thread_.join();
   }
   KeyPressHook* self = this;
   g_hook.compare_exchange_strong(self, nullptr);
 }
 
-void KeyPressHook::Run() {
-  // Low-level hooks are called through this thread's message loop.
+void KeyPressHook::Post(unsigned message) { PostThreadMessageW(thread_id_.load(), message, 0, 0); }
+
+void KeyPressHook::Run(void* installed) {
+  auto hook = static_cast<HHOOK>(installed);
+  // Low-level hooks are called through this thread's message loop, so no
+  // key is noted while a message below is handled.
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.hwnd == nullptr && message.message == kDropMessage) {
+      UnhookWindowsHookEx(hook);
+      hook = nullptr;
+    } else if (message.hwnd == nullptr && message.message == kReinstallMessage) {
+      // Windows may have removed the old one already.
+      if (hook != nullptr) UnhookWindowsHookEx(hook);
+      hook = Install();
+      // What the lost hook thought held is unknown now; its untaken
+      // presses stay.
+      for (auto& key : keys_) key.fetch_and(~(kDown | kSeen));
+      active_.store(hook != nullptr);
+      reinstalls_.fetch_add(1);
+      reinstalling_.store(false);
+      if (hook == nullptr) return;
+    } else {
+      DispatchMessageW(&message);
+    }
+  }
+  if (hook != nullptr) UnhookWindowsHookEx(hook);
 }
 
 void KeyPressHook::Note(unsigned virtual_key, bool key_up) {
   if (virtual_key >= keys_.size()) return;
+  last_event_[virtual_key].store(static_cast<std::int64_t>(GetTickCount64()));
   std::atomic<std::uint32_t>& key = keys_[virtual_key];
   std::uint32_t was = key.load();
   std::uint32_t now = 0;
   do {
-    const bool down = (was & 1) != 0;
+    const bool down = (was & kDown) != 0;
     // A key-down of a key already down is auto-repeat, no press.
-    now = key_up ? (was & ~1u) : down ? was : (was + 2) | 1u;
+    now = key_up ? (was & ~kDown) | kSeen : down ? was | kSeen : (was + kOnePress) | kDown | kSeen;
   } while (now != was && !key.compare_exchange_weak(was, now));
 }
 
 KeyPressHook::Take KeyPressHook::TakePresses(int virtual_key) {
   if (virtual_key < 0 || virtual_key >= static_cast<int>(keys_.size())) return {};
-  const std::uint32_t was = keys_[static_cast<size_t>(virtual_key)].fetch_and(1u);
-  return {static_cast<int>(was >> 1), (was & 1) != 0};
+  const std::uint32_t was = keys_[static_cast<size_t>(virtual_key)].fetch_and(kDown | kSeen);
+  return {static_cast<int>(was / kOnePress), (was & kDown) != 0, (was & kSeen) != 0};
+}
+
+std::int64_t KeyPressHook::LastEvent(int virtual_key) const {
+  if (virtual_key < 0 || virtual_key >= static_cast<int>(keys_.size())) return 0;
+  return last_event_[static_cast<size_t>(virtual_key)].load();
+}
+
+void KeyPressHook::NoteHeldBefore(int virtual_key) {
+  if (virtual_key < 0 || virtual_key >= static_cast<int>(keys_.size())) return;
+  std::atomic<std::uint32_t>& key = keys_[static_cast<size_t>(virtual_key)];
+  std::uint32_t was = key.load();
+  // An event of the key since the look that called this wins.
+  while ((was & (kDown | kSeen)) == 0 && !key.compare_exchange_weak(was, was | kDown)) {
+  }
+}
+
+void KeyPressHook::Reinstall() {
+  if (!thread_.joinable() || reinstalling_.exchange(true)) return;
+  Post(kReinstallMessage);
+}
+
+void KeyPressHook::DropSilently() {
+  if (thread_.joinable()) Post(kDropMessage);
+}
+
+bool HookLostKey(const KeyLook& look) {
+  const bool async_down = (look.async & 0x8000) != 0;
+  const bool async_pressed = (look.async & 1) != 0;
+  if (async_down != look.hook.down && look.now - look.hook_last_event > kHookQuietMs) return true;
+  return async_pressed && look.previous_look != 0 && look.hook_last_event < look.previous_look - kHookQuietMs;
 }
 
 }  // namespace quillor::platform::win32

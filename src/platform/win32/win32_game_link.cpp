@@ -18,23 +18,34 @@ HWND Hwnd(std::uint64_t window) { return reinterpret_cast<HWND>(static_cast<std:
 std::uint64_t Value(HWND window) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window)); }
 
 struct TitleSearch {
-  const std::string* title;
+  std::string_view title;
   HWND found;
 };
 
-bool TitleIs(HWND window, const std::string& title) {
+// Longer titles are not the game's; the check allocates nothing, as it
+// runs inside EnumWindows too.
+constexpr size_t kLongestTitle = 1023;
+
+bool TitleIs(HWND window, std::string_view title) noexcept {
+  if (title.size() > kLongestTitle) return false;
   int length = GetWindowTextLengthA(window);
   if (length != static_cast<int>(title.size())) return false;
-  std::string text(title.size() + 1, '\0');
-  int got = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-  return got == length && text.compare(0, title.size(), title) == 0;
+  char text[kLongestTitle + 1] = {};
+  int got = GetWindowTextA(window, text, static_cast<int>(sizeof text));
+  return got == length && title == std::string_view(text, static_cast<size_t>(got));
 }
 
-BOOL CALLBACK CheckTitle(HWND window, LPARAM context) {
+BOOL CALLBACK CheckTitle(HWND window, LPARAM context) noexcept {
   auto* search = reinterpret_cast<TitleSearch*>(context);
-  if (!TitleIs(window, *search->title)) return TRUE;
+  if (!TitleIs(window, search->title)) return TRUE;
   search->found = window;
   return FALSE;
+}
+
+// BringWindowToTop without waiting for the window's thread: a hung game
+// must not hang us.
+void ToTop(HWND window) {
+  ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
 }
 
 bool OurProcess(HWND window) {
@@ -61,7 +72,7 @@ std::uint64_t Win32GameLink::FindByTitle(std::string_view title) {
   HWND window = ::FindWindowA(nullptr, wanted.c_str());
   if (window == nullptr) return 0;
   if (TitleIs(window, wanted)) return Value(window);
-  TitleSearch search{&wanted, nullptr};
+  TitleSearch search{wanted, nullptr};
   EnumWindows(CheckTitle, reinterpret_cast<LPARAM>(&search));
   return Value(search.found);
 }
@@ -81,7 +92,7 @@ std::uint64_t Win32GameLink::Foreground() {
 
 bool Win32GameLink::Activate(void* target) {
   HWND window = static_cast<HWND>(target);
-  ::BringWindowToTop(window);
+  ToTop(window);
   if (::SetForegroundWindow(window) && ::GetForegroundWindow() == window) return true;
   // Windows lets only the foreground process hand the foreground on. Joined
   // to the input of the foreground window's thread for a moment, we share
@@ -91,7 +102,7 @@ bool Win32GameLink::Activate(void* target) {
   DWORD our_thread = GetCurrentThreadId();
   if (their_thread == 0 || their_thread == our_thread) return false;
   if (!AttachThreadInput(our_thread, their_thread, TRUE)) return false;
-  ::BringWindowToTop(window);
+  ToTop(window);
   ::SetForegroundWindow(window);
   AttachThreadInput(our_thread, their_thread, FALSE);
   return ::GetForegroundWindow() == window;
@@ -100,7 +111,8 @@ bool Win32GameLink::Activate(void* target) {
 bool Win32GameLink::Raise(std::uint64_t value) {
   if (!Exists(value)) return false;
   HWND window = Hwnd(value);
-  if (::IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  // Asynchronous, as ToTop.
+  if (::IsIconic(window)) ShowWindowAsync(window, SW_RESTORE);
   if (Activate(window)) return true;
   for (DWORD waited = 0; waited < kActivateWaitMs; waited += kActivatePollMs) {
     Sleep(kActivatePollMs);
@@ -122,13 +134,30 @@ std::uint16_t Win32GameLink::KeyState(int virtual_key) {
 }
 
 KeyPresses Win32GameLink::TakePresses(int virtual_key) {
-  if (hook_->active()) {
-    const KeyPressHook::Take take = hook_->TakePresses(virtual_key);
-    return {take.presses, take.down};
+  if (virtual_key <= 0 || virtual_key > 255) return {};
+  // One read of the asynchronous state gives both, and checks the hook.
+  const std::uint16_t async = KeyState(virtual_key);
+  const KeyPresses from_async{(async & 1) != 0 ? 1 : 0, (async & 0x8000) != 0};
+  if (!hook_->active()) return from_async;
+  const auto key = static_cast<size_t>(virtual_key);
+  KeyLook look{async, {}, static_cast<std::int64_t>(GetTickCount64()), 0, looked_at_[key]};
+  looked_at_[key] = look.now;
+  if (hook_->reinstalling()) return from_async;
+  if (from_async.down) hook_->NoteHeldBefore(virtual_key);
+  look.hook = hook_->TakePresses(virtual_key);
+  look.hook_last_event = hook_->LastEvent(virtual_key);
+  const bool first_since_reinstall = looked_reinstalls_[key] != hook_->reinstalls();
+  looked_reinstalls_[key] = hook_->reinstalls();
+  if (HookLostKey(look)) {
+    hook_->Reinstall();
+    // A press the lost hook counted before it went is the one the state
+    // shows, or an earlier one.
+    return {look.hook.presses > 0 ? look.hook.presses : from_async.count, from_async.down};
   }
-  // Without the hook both come from one read of the asynchronous state.
-  const std::uint16_t state = KeyState(virtual_key);
-  return {(state & 1) != 0 ? 1 : 0, (state & 0x8000) != 0};
+  int presses = look.hook.presses;
+  // A press between the lost hook and the new one only the state saw.
+  if (first_since_reinstall && !look.hook.seen && presses == 0) presses = from_async.count;
+  return {presses, look.hook.down};
 }
 
 std::uint32_t Win32GameLink::Pixel(int x, int y) {

@@ -3,6 +3,7 @@
 // screen pixels through the screen's device context.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -31,17 +32,24 @@ class Win32GameLink {
   std::uint64_t Foreground();
   void KeyEvent(int virtual_key, bool key_up);
   std::uint16_t KeyState(int virtual_key);
-  // Presses and "down" from the hook's one record; from the asynchronous
-  // key state when Windows refused the hook.
+  // Presses and "down" from the hook's one record; from one read of the
+  // asynchronous key state when Windows refused the hook, and while a hook
+  // that Windows removed unannounced is installed anew.
   KeyPresses TakePresses(int virtual_key);
   std::uint32_t Pixel(int x, int y);
   void ReleaseHeldKeys();
+  // For tests.
+  KeyPressHook& hook() { return *hook_; }
 
  private:
   bool Activate(void* window);
 
   void* screen_dc_ = nullptr;  // HDC of the screen, taken on first use
   std::unique_ptr<KeyPressHook> hook_;
+  // Per key: when TakePresses last looked (GetTickCount64, 0 for never)
+  // and how many times the hook had been installed anew by then.
+  std::array<std::int64_t, 256> looked_at_{};
+  std::array<int, 256> looked_reinstalls_{};
 };
 
 }  // namespace quillor::platform::win32

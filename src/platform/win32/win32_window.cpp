@@ -18,16 +18,22 @@ constexpr size_t kMaxPasteUnits = 1 << 16;
 
 HWND Hwnd(void* window) { return static_cast<HWND>(window); }
 
-LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+// Called from the system's frames, which no exception may cross: one
+// thrown while a message is handled (out of memory) leaves that message
+// to DefWindowProcW.
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self != nullptr && self->handle() == hwnd) {
-    bool handled = false;
-    LRESULT result = self->Handle(message, wparam, lparam, handled);
-    if (handled) return result;
+    try {
+      bool handled = false;
+      LRESULT result = self->Handle(message, wparam, lparam, handled);
+      if (handled) return result;
+    } catch (...) {
+    }
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }

@@ -2,8 +2,10 @@
 // the game's title (or another), a place, a size and one colour. It writes
 // every key message it receives to a log file, one line each:
 //   D|d|U <virtual key> <microseconds>   (d: a key-down that repeats)
-// after a first line "R <window handle>" once it is on the screen.
-//   fake_game.exe LOG X Y WIDTH HEIGHT RRGGBB [TITLE]
+// after a first line "R <window handle>" once it is on the screen. "hung":
+// it minimizes its window, then stops taking its messages, as a game that
+// hangs.
+//   fake_game.exe LOG X Y WIDTH HEIGHT RRGGBB [TITLE [hung]]
 #include <windows.h>
 
 #include <cstdio>
@@ -80,6 +82,12 @@ int main(int argc, char** argv) {
   UpdateWindow(window);
   std::fprintf(g_log, "R %llu\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(window)));
   std::fflush(g_log);
+  if (argc > 8 && std::string(argv[8]) == "hung") {
+    ShowWindow(window, SW_MINIMIZE);
+    std::fprintf(g_log, "H\n");
+    std::fflush(g_log);
+    Sleep(INFINITE);
+  }
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "platform/game_window.h"
+
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -133,18 +135,21 @@ std::vector<int> Downs(const std::vector<KeyMessage>& keys) {
   return out;
 }
 
-FakeGame::FakeGame(const FakeWindowSpec& design) : log_path_(TempLogPath()) {
+FakeGame::FakeGame(const FakeWindowLook& design) : log_path_(TempLogPath()), wants_hung_(design.hung) {
   char rgb[16];
   std::snprintf(rgb, sizeof rgb, "%06X", static_cast<unsigned>(design.rgb & 0xFFFFFF));
   std::ostringstream command;
   command << '"' << ProgramFolder() << "fake_game.exe\" \"" << log_path_ << "\" " << design.x << ' ' << design.y << ' '
           << design.width << ' ' << design.height << ' ' << rgb;
-  if (!design.title.empty()) command << " \"" << design.title << '"';
+  if (!design.title.empty() || design.hung) {
+    command << " \"" << (design.title.empty() ? platform::kGameWindowTitle : design.title.c_str()) << '"';
+  }
+  if (design.hung) command << " hung";
   child_ = new Child(command.str());
   if (!child_->started()) return;
   Eventually([&] {
     ReadLog();
-    return window_ != 0;
+    return ready();
   }, 30000);
 }
 
@@ -175,7 +180,9 @@ void FakeGame::ReadLog() {
     pending_.erase(0, end + 1);
     char kind = 0;
     line >> kind;
-    if (kind == 'R') {
+    if (kind == 'H') {
+      hung_ = true;
+    } else if (kind == 'R') {
       unsigned long long window = 0;
       line >> window;
       window_ = window;

@@ -10,13 +10,14 @@
 
 namespace quillor::testing {
 
-struct FakeWindowSpec {
+struct FakeWindowLook {
   int x = 0;
   int y = 0;
   int width = 100;
   int height = 100;
   std::uint32_t rgb = 0x202020;  // 0xRRGGBB
   std::string title;             // empty: the game's own
+  bool hung = false;             // minimized, then it takes no message
 };
 
 struct KeyMessage {
@@ -56,12 +57,13 @@ void KillProcess(unsigned long id);
 class FakeGame {
  public:
   // Returns once the window is on the screen (or failed: see ready()).
-  explicit FakeGame(const FakeWindowSpec& design = {});
+  explicit FakeGame(const FakeWindowLook& design = {});
   ~FakeGame();
   FakeGame(const FakeGame&) = delete;
   FakeGame& operator=(const FakeGame&) = delete;
 
-  bool ready() const { return window_ != 0; }
+  // On the screen; a hung one also minimized and no longer answering.
+  bool ready() const { return window_ != 0 && hung_ == wants_hung_; }
   std::uint64_t window() const { return window_; }
   // The key messages received so far, waiting until `count` arrived or
   // `wait_ms` passed.
@@ -77,6 +79,8 @@ class FakeGame {
   std::string log_path_;
   Child* child_ = nullptr;
   std::uint64_t window_ = 0;
+  bool wants_hung_ = false;
+  bool hung_ = false;
   std::string pending_;
   long read_offset_ = 0;
   std::vector<KeyMessage> keys_;

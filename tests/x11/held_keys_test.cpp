@@ -110,7 +110,6 @@ TEST(HeldKeysProgram, TheUnlocksHoldOf6IsOnePress) {
   QUILLOR_SKIP_WITHOUT_DISPLAY();
   ProgramBesideGame run;
   ASSERT_TRUE(run.ready());
-  ReleaseKeysLeftDown(run.session.display());
   KeyRepeatsKept kept(run.session.display());
   run.Click(ctl::cmdMileena1);
 

@@ -1,5 +1,6 @@
 #include "x11/keyboard_state.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -41,13 +42,13 @@ void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {
 void ReleaseKeysLeftDown(Display* display) {
   const KeyBits down = KeysDown(display);
   if (down.none()) return;
-  std::printf("Keys left down by an earlier test or program, let go of now:");
   for (unsigned code = 0; code < down.size(); ++code) {
     if (!down.test(code)) continue;
-    std::printf(" %u", code);
+    const KeySym keysym = XkbKeycodeToKeysym(display, static_cast<KeyCode>(code), 0, 0);
+    std::fprintf(stderr, "x11 test: key %u (%s) was down at the start; released\n", code,
+                 keysym != NoSymbol ? XKeysymToString(keysym) : "no keysym");
     XTestFakeKeyEvent(display, code, False, CurrentTime);
   }
-  std::printf("\n");
   XSync(display, False);
 }
 

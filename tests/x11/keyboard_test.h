@@ -18,7 +18,6 @@ class KeyboardTest : public Base {
   void SetUp() override {
     QUILLOR_SKIP_WITHOUT_DISPLAY();
     ASSERT_NE(session_.display(), nullptr);
-    ReleaseKeysLeftDown(session_.display());
     kept_ = std::make_unique<KeyRepeatsKept>(session_.display());
   }
   void TearDown() override { kept_.reset(); }

@@ -68,7 +68,6 @@ TEST_P(ProgramEndTest, LeavesNoKeyDownAndEveryRepeatAsItWas) {
   ASSERT_TRUE(run.ready());
   XSession& session = run.session;
   _XDisplay* display = session.display();
-  ReleaseKeysLeftDown(display);
   KeyRepeatsKept repeats(display);
   const std::vector<pid_t> watchers = run.program.Children();
   EXPECT_EQ(watchers.size(), 1u);

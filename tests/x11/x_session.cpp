@@ -1,6 +1,5 @@
 #include "x11/x_session.h"
 
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -8,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+
+#include "x11/keyboard_state.h"
 
 namespace quillor::testing {
 namespace {
@@ -26,15 +27,7 @@ XSession::XSession() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) return;
   for (int button = 1; button <= kButtons; ++button) XTestFakeButtonEvent(display_, button, False, CurrentTime);
-  char keys[32] = {};
-  XQueryKeymap(display_, keys);
-  for (unsigned code = 0; code < 256; ++code) {
-    if (((static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1) == 0) continue;
-    const KeySym keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(code), 0, 0);
-    std::fprintf(stderr, "x11 test: key %u (%s) was down at the start; released\n", code,
-                 keysym != NoSymbol ? XKeysymToString(keysym) : "no keysym");
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  }
+  ReleaseKeysLeftDown(display_);
   XSync(display_, False);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "platform/win32/key_press_hook.h"
 #include "platform/win32/win32_game_link.h"
 #include "win32/support/fake_game.h"
+#include "win32/support/needs.h"
 #include "win32/support/program_session.h"
 
 namespace quillor::testing {
@@ -79,17 +81,21 @@ int CountWhileTapping(Win32GameLink& link, int taps) {
 class HookUnderTaps : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(game.ready());
-    ASSERT_EQ(Xdotool("version"), 0) << "needs xdotool on wine's X display";
-    ASSERT_TRUE(link.Raise(game.window()));
+    QUILLOR_SKIP_WITHOUT_DISPLAY();
+    QUILLOR_SKIP_WITHOUT_XDOTOOL();
+    game_ = std::make_unique<FakeGame>();
+    ASSERT_TRUE(game().ready());
+    ASSERT_TRUE(link.Raise(game().window()));
     RECT rect{};
-    GetWindowRect(reinterpret_cast<HWND>(game.window()), &rect);
-    MovePointer(rect.left + 20, rect.top + 20);
+    GetWindowRect(reinterpret_cast<HWND>(game().window()), &rect);
+    ASSERT_TRUE(FocusUnderPointer(rect.left + 20, rect.top + 20));
     ASSERT_TRUE(link.hook().active());
     (void)link.TakePresses(platform::kVkF5);
   }
 
-  FakeGame game;
+  FakeGame& game() { return *game_; }
+
+  std::unique_ptr<FakeGame> game_;
   Win32GameLink link;
 };
 
@@ -103,9 +109,9 @@ TEST_F(HookUnderTaps, AHookRemovedUnannouncedIsInstalledAgainAndNoTapIsLost) {
 
   // Back in place it counts three taps between two looks: the state alone
   // would tell one.
-  ASSERT_EQ(game.Keys(16, 5000).size(), 16u);
+  ASSERT_EQ(game().Keys(16, 5000).size(), 16u);
   ASSERT_EQ(Xdotool(Taps(3)), 0);
-  ASSERT_EQ(game.Keys(22, 5000).size(), 22u);
+  ASSERT_EQ(game().Keys(22, 5000).size(), 22u);
   Sleep(100);
   EXPECT_EQ(link.TakePresses(platform::kVkF5).count, 3);
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "win32/support/fake_game.h"
+#include "win32/support/needs.h"
 #include "win32/support/program_session.h"
 #include "win32/support/shown_order.h"
 
@@ -13,6 +14,8 @@ namespace quillor::testing {
 namespace {
 
 TEST(OrderDisplay, ThreeRoundsOfUserTapsBringItBackToWhereItWas) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
+  QUILLOR_SKIP_WITHOUT_XDOTOOL();
   FakeGame game;
   ProgramSession program;
   ASSERT_TRUE(game.ready());

@@ -22,6 +22,13 @@ int Xdotool(const std::string& arguments) {
 
 void MovePointer(int x, int y) { Xdotool("mousemove " + std::to_string(x) + ' ' + std::to_string(y)); }
 
+bool FocusUnderPointer(int x, int y) {
+  const std::string xdotool = kXdotool;
+  std::string command = xdotool + " mousemove " + std::to_string(x) + ' ' + std::to_string(y);
+  command += " && " + xdotool + " windowfocus $(" + xdotool + " getmouselocation --shell | sed -n s/^WINDOW=//p)";
+  return RunUnix(command) == 0;
+}
+
 ProgramSession::ProgramSession() {
   if (Xdotool("version") != 0) return;
   MovePointer(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);

@@ -15,6 +15,12 @@ namespace quillor::testing {
 int Xdotool(const std::string& arguments);
 // Moves the X pointer as a person does.
 void MovePointer(int x, int y);
+// Moves the X pointer onto a window and gives that window the X input
+// focus, as a person's click does under a window manager: keys typed at
+// the X level (xdotool) then reach it, whatever focus an earlier program
+// left on the server (none, when a focused window went away). False when
+// xdotool failed.
+bool FocusUnderPointer(int x, int y);
 
 class ProgramSession {
  public:

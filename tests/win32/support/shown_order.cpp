@@ -41,7 +41,7 @@ bool FocusGame(const FakeGame& game) {
   auto window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(game.window()));
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return false;
-  MovePointer(rect.left + 10, rect.top + 10);
+  if (!FocusUnderPointer(rect.left + 10, rect.top + 10)) return false;
   SetForegroundWindow(window);
   return Eventually([&] { return GetForegroundWindow() == window; });
 }

@@ -32,45 +32,39 @@ bool Inject(std::uint8_t virtual_key, bool key_up) {
   return injector != nullptr ? injector(virtual_key, key_up) : SendInputKey(virtual_key, key_up);
 }
 
+// Our record and the key watcher's: a key is marked before its key-down
+// goes out and cleared once its key-up went out.
+void MarkHeld(std::uint8_t key) {
+  KeyWatcher::NoteHeld(key);
+  Word(key).fetch_or(Bit(key));
+}
+
+void MarkLetGo(std::uint8_t key) {
+  Word(key).fetch_and(~Bit(key));
+  KeyWatcher::NoteReleased(key);
+}
+
 // Tries a key-up a few times; the key is let go of only once it went out.
 constexpr int kKeyUpTries = 3;
 
 bool LetGo(std::uint8_t virtual_key) {
   for (int tries = 0; tries < kKeyUpTries; ++tries) {
     if (Inject(virtual_key, true)) {
-      Word(virtual_key).fetch_and(~Bit(virtual_key));
+      MarkLetGo(virtual_key);
       return true;
     }
   }
   return false;
 }
 
-// The key watcher's record follows ours: a key is marked before it goes
-// down and cleared once it is no longer held.
-void NoteLetGo(std::uint8_t key) {
-  if (!KeyHeld(key)) KeyWatcher::NoteReleased(key);
-}
-
-class WatcherNote {
- public:
-  WatcherNote(std::uint8_t key, bool key_up) : key_(key) {
-    if (!key_up) KeyWatcher::NoteHeld(key);
-  }
-  ~WatcherNote() { NoteLetGo(key_); }
-
- private:
-  std::uint8_t key_;
-};
-
 }  // namespace
 
 bool SendKey(std::uint8_t virtual_key, bool key_up) {
-  const WatcherNote note(virtual_key, key_up);
   if (key_up) return LetGo(virtual_key);
   // Noted before it goes out: a crash in between still releases it.
-  Word(virtual_key).fetch_or(Bit(virtual_key));
+  MarkHeld(virtual_key);
   if (Inject(virtual_key, false)) return true;
-  Word(virtual_key).fetch_and(~Bit(virtual_key));
+  MarkLetGo(virtual_key);
   return false;
 }
 
@@ -90,7 +84,6 @@ void ReleaseHeldKeys() {
       if ((held >> bit & 1) != 0) LetGo(static_cast<std::uint8_t>(index * 64 + bit));
     }
   }
-  for (int key = 0; key < 256; ++key) NoteLetGo(static_cast<std::uint8_t>(key));
 }
 
 void SetKeyInjectorForTest(KeyInjector injector) { g_injector.store(injector); }

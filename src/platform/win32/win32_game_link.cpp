@@ -111,12 +111,14 @@ bool Win32GameLink::Activate(void* target) {
 bool Win32GameLink::Raise(std::uint64_t value) {
   if (!Exists(value)) return false;
   HWND window = Hwnd(value);
-  // Asynchronous, as ToTop.
+  // Asynchronous, as ToTop: the game restores itself when its thread gets
+  // to it, so the window is ready only once it is restored and in front.
   if (::IsIconic(window)) ShowWindowAsync(window, SW_RESTORE);
-  if (Activate(window)) return true;
+  const auto ready = [window] { return ::GetForegroundWindow() == window && ::IsIconic(window) == 0; };
+  if (Activate(window) && ready()) return true;
   for (DWORD waited = 0; waited < kActivateWaitMs; waited += kActivatePollMs) {
     Sleep(kActivatePollMs);
-    if (::GetForegroundWindow() == window) return true;
+    if (ready()) return true;
   }
   return false;
 }

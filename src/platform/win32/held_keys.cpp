@@ -4,17 +4,17 @@
 
 #include <atomic>
 
+#include "platform/win32/key_set.h"
 #include "platform/win32/key_watcher.h"
 
 namespace quillor::platform::win32 {
 namespace {
 
-// One bit per virtual key.
-std::atomic<std::uint64_t> g_held[4];
+// One bit per virtual key, as in a KeySet.
+std::atomic<std::uint64_t> g_held[kKeySetWords];
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 
-std::atomic<std::uint64_t>& Word(std::uint8_t key) { return g_held[key / 64]; }
-std::uint64_t Bit(std::uint8_t key) { return std::uint64_t{1} << (key % 64); }
+std::atomic<std::uint64_t>& Word(std::uint8_t key) { return g_held[KeyWord(key)]; }
 
 bool SendInputKey(std::uint8_t virtual_key, bool key_up) {
   INPUT input{};
@@ -36,11 +36,11 @@ bool Inject(std::uint8_t virtual_key, bool key_up) {
 // goes out and cleared once its key-up went out.
 void MarkHeld(std::uint8_t key) {
   KeyWatcher::NoteHeld(key);
-  Word(key).fetch_or(Bit(key));
+  Word(key).fetch_or(KeyMask(key));
 }
 
 void MarkLetGo(std::uint8_t key) {
-  Word(key).fetch_and(~Bit(key));
+  Word(key).fetch_and(~KeyMask(key));
   KeyWatcher::NoteReleased(key);
 }
 
@@ -68,7 +68,7 @@ bool SendKey(std::uint8_t virtual_key, bool key_up) {
   return false;
 }
 
-bool KeyHeld(std::uint8_t virtual_key) { return (Word(virtual_key).load() & Bit(virtual_key)) != 0; }
+bool KeyHeld(std::uint8_t virtual_key) { return (Word(virtual_key).load() & KeyMask(virtual_key)) != 0; }
 
 bool AnyKeyHeld() {
   for (const auto& word : g_held) {
@@ -78,11 +78,10 @@ bool AnyKeyHeld() {
 }
 
 void ReleaseHeldKeys() {
-  for (int index = 0; index < 4; ++index) {
-    const std::uint64_t held = g_held[index].load();
-    for (int bit = 0; bit < 64; ++bit) {
-      if ((held >> bit & 1) != 0) LetGo(static_cast<std::uint8_t>(index * 64 + bit));
-    }
+  KeySet held{};
+  for (size_t word = 0; word < held.size(); ++word) held[word] = g_held[word].load();
+  for (int key = 0; key < 256; ++key) {
+    if (HasKey(held, key)) LetGo(static_cast<std::uint8_t>(key));
   }
 }
 

@@ -11,7 +11,7 @@ namespace quillor::platform::win32 {
 namespace {
 
 // The record of the process's one watcher, nullptr for none.
-std::atomic<HeldKeyRecord*> g_record{nullptr};
+std::atomic<HeldKeysRecord*> g_record{nullptr};
 
 // How long the program waits at its end for the watcher to exit.
 constexpr DWORD kExitWaitMs = 500;
@@ -58,18 +58,18 @@ KeyWatcher::KeyWatcher() {
   // Shared for reading and writing, never for deletion: while the program
   // or its watcher has it open, no later start takes the record for a
   // dead run's, nor can delete it.
-  const std::wstring path = HeldKeyRecordFolder() + NewHeldKeyRecordName();
+  const std::wstring path = HeldKeysRecordFolder() + NewHeldKeysRecordName();
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             &inherited, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   file_ = file;
-  mapping_ = CreateFileMappingW(file, &inherited, PAGE_READWRITE, 0, sizeof(HeldKeyRecord), nullptr);
-  void* view = mapping_ != nullptr ? MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(HeldKeyRecord)) : nullptr;
+  mapping_ = CreateFileMappingW(file, &inherited, PAGE_READWRITE, 0, sizeof(HeldKeysRecord), nullptr);
+  void* view = mapping_ != nullptr ? MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(HeldKeysRecord)) : nullptr;
   end_ = CreateEventW(&inherited, TRUE, FALSE, nullptr);
   HANDLE self = nullptr;
   DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self, SYNCHRONIZE, TRUE, 0);
   if (view != nullptr && end_ != nullptr && self != nullptr) {
-    record_ = new (view) HeldKeyRecord{};
+    record_ = new (view) HeldKeysRecord{};
     process_ = StartWatcher(program, {self, file_, mapping_, end_});
   } else if (view != nullptr) {
     UnmapViewOfFile(view);
@@ -106,14 +106,14 @@ void KeyWatcher::Close() {
 unsigned long KeyWatcher::process_id() const { return process_ != nullptr ? GetProcessId(process_) : 0; }
 
 void KeyWatcher::NoteHeld(std::uint8_t virtual_key) {
-  if (HeldKeyRecord* record = g_record.load()) {
-    record->held[virtual_key / 64].fetch_or(std::uint64_t{1} << (virtual_key % 64));
+  if (HeldKeysRecord* record = g_record.load()) {
+    record->held[KeyWord(virtual_key)].fetch_or(KeyMask(virtual_key));
   }
 }
 
 void KeyWatcher::NoteReleased(std::uint8_t virtual_key) {
-  if (HeldKeyRecord* record = g_record.load()) {
-    record->held[virtual_key / 64].fetch_and(~(std::uint64_t{1} << (virtual_key % 64)));
+  if (HeldKeysRecord* record = g_record.load()) {
+    record->held[KeyWord(virtual_key)].fetch_and(~KeyMask(virtual_key));
   }
 }
 

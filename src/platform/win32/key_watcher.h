@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/win32/held_key_record.h"
+#include "platform/win32/held_keys_record.h"
 
 namespace quillor::platform::win32 {
 
@@ -37,7 +37,7 @@ class KeyWatcher {
   void* mapping_ = nullptr;
   void* end_ = nullptr;
   void* process_ = nullptr;
-  HeldKeyRecord* record_ = nullptr;
+  HeldKeysRecord* record_ = nullptr;
 };
 
 }  // namespace quillor::platform::win32

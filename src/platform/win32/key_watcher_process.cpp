@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/win32/held_key_record.h"
+#include "platform/win32/held_keys_record.h"
 
 namespace quillor::platform::win32 {
 namespace {
@@ -15,14 +15,14 @@ HANDLE HandleOf(const char* number) {
 }
 
 void Watch(HANDLE program, HANDLE file, HANDLE mapping, HANDLE end) {
-  auto* record = static_cast<HeldKeyRecord*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(HeldKeyRecord)));
+  auto* record = static_cast<HeldKeysRecord*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(HeldKeysRecord)));
   if (record == nullptr) return;
   const HANDLE ends[2] = {program, end};
   DWORD woke = WaitForMultipleObjects(2, ends, FALSE, INFINITE);
   // The program is gone, or ends and has let go of its keys already.
   if (woke == WAIT_OBJECT_0 || woke == WAIT_OBJECT_0 + 1) {
-    KeyBits held{};
-    for (int word = 0; word < 4; ++word) held[word] = record->held[word].exchange(0);
+    KeySet held{};
+    for (size_t word = 0; word < held.size(); ++word) held[word] = record->held[word].exchange(0);
     LetGoOfKeys(held);
   }
   UnmapViewOfFile(record);

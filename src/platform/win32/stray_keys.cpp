@@ -3,19 +3,19 @@
 #include <windows.h>
 
 #include "platform/virtual_key_codes.h"
-#include "platform/win32/held_key_record.h"
+#include "platform/win32/held_keys_record.h"
 
 namespace quillor::platform::win32 {
 namespace {
 
 // Of a dead run's record, the typed keys still down.
-KeyBits StrayKeys(HANDLE file) {
-  KeyBits recorded{};
-  KeyBits stray{};
+KeySet StrayKeys(HANDLE file) {
+  KeySet recorded{};
+  KeySet stray{};
   DWORD got = 0;
   if (!ReadFile(file, recorded.data(), sizeof recorded, &got, nullptr) || got != sizeof recorded) return stray;
   for (int key : kTypedKeys) {
-    if (HasKey(recorded, key) && (GetAsyncKeyState(key) & 0x8000) != 0) stray[key / 64] |= std::uint64_t{1} << (key % 64);
+    if (HasKey(recorded, key) && (GetAsyncKeyState(key) & 0x8000) != 0) AddKey(stray, key);
   }
   return stray;
 }
@@ -23,9 +23,9 @@ KeyBits StrayKeys(HANDLE file) {
 }  // namespace
 
 int ReleaseStrayKeys() {
-  const std::wstring folder = HeldKeyRecordFolder();
+  const std::wstring folder = HeldKeysRecordFolder();
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + kHeldKeyRecordPattern).c_str(), &found);
+  HANDLE search = FindFirstFileW((folder + kHeldKeysRecordPattern).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return 0;
   int released = 0;
   do {

@@ -6,32 +6,29 @@
 // its watcher lives, the file is open and no one else can open it.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
 
+#include "platform/win32/key_set.h"
+
 namespace quillor::platform::win32 {
 
-// One bit per virtual key.
-using KeyBits = std::array<std::uint64_t, 4>;
-
 // The file's contents as both processes map them.
-struct HeldKeyRecord {
-  std::atomic<std::uint64_t> held[4];
+struct HeldKeysRecord {
+  std::atomic<std::uint64_t> held[kKeySetWords];
 };
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
-static_assert(sizeof(HeldKeyRecord) == sizeof(KeyBits));
+static_assert(sizeof(HeldKeysRecord) == sizeof(KeySet));
 
 // "<temp folder>\", where the records lie.
-std::wstring HeldKeyRecordFolder();
-inline constexpr wchar_t kHeldKeyRecordPattern[] = L"quillor-keys-*.dat";
+std::wstring HeldKeysRecordFolder();
+inline constexpr wchar_t kHeldKeysRecordPattern[] = L"quillor-keys-*.dat";
 // A file name of the pattern no other process uses.
-std::wstring NewHeldKeyRecordName();
+std::wstring NewHeldKeysRecordName();
 
-inline bool HasKey(const KeyBits& keys, int key) { return (keys[key / 64] >> (key % 64) & 1) != 0; }
 // A key-up for every key of `keys`; the number sent.
-int LetGoOfKeys(const KeyBits& keys);
+int LetGoOfKeys(const KeySet& keys);
 // Closes the record's file (a HANDLE) and deletes it unless another
 // process still has it open; unmap and close its mapping first.
 void CloseAndDelete(void* file);

@@ -1,4 +1,4 @@
-#include "platform/win32/held_key_record.h"
+#include "platform/win32/held_keys_record.h"
 
 #include <windows.h>
 
@@ -6,19 +6,19 @@
 
 namespace quillor::platform::win32 {
 
-std::wstring HeldKeyRecordFolder() {
+std::wstring HeldKeysRecordFolder() {
   wchar_t folder[MAX_PATH + 1] = {};
   DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH) return L".\\";
   return std::wstring(folder, length);
 }
 
-std::wstring NewHeldKeyRecordName() {
+std::wstring NewHeldKeysRecordName() {
   return L"quillor-keys-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64()) +
          L".dat";
 }
 
-int LetGoOfKeys(const KeyBits& keys) {
+int LetGoOfKeys(const KeySet& keys) {
   int sent = 0;
   for (int key = 0; key < 256; ++key) {
     if (HasKey(keys, key) && SendKey(static_cast<std::uint8_t>(key), true)) ++sent;

@@ -139,6 +139,7 @@ TEST(Win32GameLink, AMinimizedGameIsRestoredAndFocusedBeforeItsKeyDown) {
 }
 
 TEST(Win32GameLink, ARaiseOfAHungMinimizedGameComesBack) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   FakeGame game(FakeWindowLook{0, 0, 80, 60, 0x202020, "", /*hung=*/true});
   ASSERT_TRUE(game.ready());
   Win32Host host;

@@ -249,6 +249,7 @@ TEST_F(Win32Window, AWaitEndsWithAMessageOrAtItsDeadline) {
 }
 
 TEST(Win32WindowProcedure, AThrowWhileAMessageIsHandledStopsThereAndTheWindowLivesOn) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
   const ui::Image icon(32, 32, ui::Rgb(0, 0, 200));
   platform::win32::Win32Window window;
   ASSERT_TRUE(window.Create({"Quillor 1.1", kWidth, kHeight, &icon}));

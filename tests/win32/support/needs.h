@@ -19,11 +19,24 @@ inline bool HaveDisplay() {
 
 inline bool HaveXdotool() { return GetFileAttributesA(kXdotoolOnZ) != INVALID_FILE_ATTRIBUTES; }
 
-// Use in tests that include gtest.
-#define QUILLOR_SKIP_WITHOUT_DISPLAY() \
-  if (!::quillor::testing::HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set"
-#define QUILLOR_SKIP_WITHOUT_XDOTOOL()                                    \
-  QUILLOR_SKIP_WITHOUT_DISPLAY();                                         \
-  if (!::quillor::testing::HaveXdotool()) GTEST_SKIP() << "xdotool is not installed (" << ::quillor::testing::kXdotool << ")"
+// Use in tests that include gtest. Each is one statement, safe under an
+// unbraced if or else: the switch keeps a following else off the inner
+// if, as gtest's own assertions do.
+#define QUILLOR_SKIP_WITHOUT_DISPLAY()          \
+  switch (0)                                    \
+  case 0:                                       \
+  default:                                      \
+    if (::quillor::testing::HaveDisplay()) {    \
+    } else                                      \
+      GTEST_SKIP() << "DISPLAY is not set"
+#define QUILLOR_SKIP_WITHOUT_XDOTOOL()                                   \
+  switch (0)                                                             \
+  case 0:                                                                \
+  default:                                                               \
+    if (!::quillor::testing::HaveDisplay())                              \
+      GTEST_SKIP() << "DISPLAY is not set";                              \
+    else if (::quillor::testing::HaveXdotool()) {                        \
+    } else                                                               \
+      GTEST_SKIP() << "xdotool is not installed (" << ::quillor::testing::kXdotool << ")"
 
 }  // namespace quillor::testing

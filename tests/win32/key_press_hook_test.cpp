@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,6 +48,78 @@ TEST(KeyPressHook, ALostHookIsToldFromAStateThatOnlyTrailsIt) {
       {"state pressed and down, key never seen", {0x8001, {0, false, false}, 10000, 0, 9990}, true},
   };
   for (const LookCase& c : cases) EXPECT_EQ(HookLostKey(c.look), c.lost) << c.what;
+}
+
+// A key no keyboard sends, so that only the test's notes reach the hook.
+constexpr unsigned kQuietKey = 0x97;
+
+struct LateCase {
+  const char* what;
+  std::uint32_t counted_until;  // the look that counted from the state; 0 for none
+  std::uint32_t event_time;     // the key-down's own time; 0 for unknown
+  int presses;
+};
+
+TEST(KeyPressHook, AKeyDownNoLaterThanTheLastCountFromTheStateIsNoPressAgain) {
+  const LateCase cases[] = {
+      {"a press the state counted, delivered late", 5000, 4900, 0},
+      {"a press at the very moment of the look", 5000, 5000, 0},
+      {"a new press after the look", 5000, 5001, 1},
+      {"nothing counted from the state", 0, 4900, 1},
+      {"the event's time unknown", 5000, 0, 1},
+      {"delivered late, the tick wrapped since the press", 0x00000010, 0xFFFFFFF0, 0},
+      {"a new press, the tick wrapped since the look", 0xFFFFFFF0, 0x00000010, 1},
+  };
+  for (const LateCase& c : cases) {
+    KeyPressHook hook;
+    if (c.counted_until != 0) hook.PressesCountedUntil(kQuietKey, c.counted_until);
+    hook.Note(kQuietKey, false, c.event_time);
+    const KeyPressHook::Take take = hook.TakePresses(kQuietKey);
+    EXPECT_EQ(take.presses, c.presses) << c.what;
+    EXPECT_TRUE(take.down) << c.what;
+    EXPECT_TRUE(take.seen) << c.what;
+    // Its repeats are no press either way; a press after the look is one.
+    hook.Note(kQuietKey, false, c.event_time + 30);
+    hook.Note(kQuietKey, true, c.event_time + 60);
+    hook.Note(kQuietKey, false, c.counted_until + 100);
+    EXPECT_EQ(hook.TakePresses(kQuietKey).presses, 1) << c.what;
+  }
+}
+
+void Tap(int virtual_key) {
+  INPUT inputs[2] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(virtual_key);
+  }
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+TEST(KeyPressHook, APressCountedFromTheStateWhileTheHookWasLostIsNotCountedAgainWhenItsCallComesLate) {
+  QUILLOR_SKIP_WITHOUT_DISPLAY();
+  Win32GameLink link;
+  ASSERT_TRUE(link.hook().active());
+  const int key = platform::kVkF5;
+  (void)link.TakePresses(key);
+  link.hook().DropSilently();
+  Sleep(100);
+  const DWORD pressed_at = GetTickCount();
+  Tap(key);
+  Sleep(100);
+  // The lost hook saw nothing; the state shows the press.
+  EXPECT_EQ(link.TakePresses(key).count, 1);
+  ASSERT_TRUE(Eventually([&] { return link.hook().reinstalls() == 1 && !link.hook().reinstalling(); }));
+  // The starved call of the lost hook arrives now.
+  link.hook().Note(key, false, pressed_at);
+  link.hook().Note(key, true, pressed_at + 1);
+  EXPECT_EQ(link.TakePresses(key).count, 0);
+  // A press after that look counts.
+  Sleep(20);
+  const DWORD next_at = GetTickCount();
+  link.hook().Note(key, false, next_at);
+  link.hook().Note(key, true, next_at + 60);
+  EXPECT_EQ(link.TakePresses(key).count, 1);
 }
 
 // F5 taps at the X level as a person types them (60 ms down, 60 ms up),

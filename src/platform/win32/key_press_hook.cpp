@@ -23,11 +23,15 @@ LRESULT CALLBACK OnKey(int code, WPARAM wparam, LPARAM lparam) {
     auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
     if (KeyPressHook* hook = g_hook.load(); hook != nullptr) {
       bool up = wparam == WM_KEYUP || wparam == WM_SYSKEYUP;
-      hook->Note(info->vkCode, up);
+      hook->Note(info->vkCode, up, info->time);
     }
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
+
+// Whether a tick of GetTickCount's 32-bit clock comes after another; true
+// within 24 days after it, across the clock's wrap.
+bool After(std::uint32_t tick, std::uint32_t other) { return static_cast<std::int32_t>(tick - other) > 0; }
 
 HHOOK Install() { return SetWindowsHookExW(WH_KEYBOARD_LL, OnKey, GetModuleHandleW(nullptr), 0); }
 
@@ -90,16 +94,24 @@ void KeyPressHook::Run(void* installed) {
   if (hook != nullptr) UnhookWindowsHookEx(hook);
 }
 
-void KeyPressHook::Note(unsigned virtual_key, bool key_up) {
+void KeyPressHook::Note(unsigned virtual_key, bool key_up, std::uint32_t event_time) {
   if (virtual_key >= keys_.size()) return;
   last_event_[virtual_key].store(static_cast<std::int64_t>(GetTickCount64()));
+  // A call Windows delivers late, after the key state counted its press.
+  bool counted = false;
+  std::uint32_t until = counted_until_[virtual_key].load();
+  if (until != 0 && event_time != 0) {
+    counted = !After(event_time, until);
+    // Later events are later still; the mark goes before the clock wraps.
+    if (!counted) counted_until_[virtual_key].compare_exchange_strong(until, 0);
+  }
   std::atomic<std::uint32_t>& key = keys_[virtual_key];
   std::uint32_t was = key.load();
   std::uint32_t now = 0;
   do {
-    const bool down = (was & kDown) != 0;
     // A key-down of a key already down is auto-repeat, no press.
-    now = key_up ? (was & ~kDown) | kSeen : down ? was | kSeen : (was + kOnePress) | kDown | kSeen;
+    const bool press = !key_up && (was & kDown) == 0 && !counted;
+    now = key_up ? (was & ~kDown) | kSeen : (was + (press ? kOnePress : 0)) | kDown | kSeen;
   } while (now != was && !key.compare_exchange_weak(was, now));
 }
 
@@ -121,6 +133,12 @@ void KeyPressHook::NoteHeldBefore(int virtual_key) {
   // An event of the key since the look that called this wins.
   while ((was & (kDown | kSeen)) == 0 && !key.compare_exchange_weak(was, was | kDown)) {
   }
+}
+
+void KeyPressHook::PressesCountedUntil(int virtual_key, std::uint32_t time) {
+  if (virtual_key < 0 || virtual_key >= static_cast<int>(keys_.size())) return;
+  // 0 stands for none; the moment before it is as good.
+  counted_until_[static_cast<size_t>(virtual_key)].store(time != 0 ? time : ~std::uint32_t{0});
 }
 
 void KeyPressHook::Reinstall() {

@@ -45,8 +45,14 @@ class KeyPressHook {
   // does with a hook that ran late.
   void DropSilently();
 
-  // The hook's work (public for the hook procedure only).
-  void Note(unsigned virtual_key, bool key_up);
+  // Tells the hook that the key's presses up to `time` (GetTickCount's
+  // milliseconds) were counted from the asynchronous key state: a key-down
+  // of that time or earlier that reaches the hook late is no press again.
+  void PressesCountedUntil(int virtual_key, std::uint32_t time);
+
+  // The hook's work: an event of the key at `event_time` (GetTickCount's
+  // milliseconds, 0 for unknown). Public for the hook procedure and tests.
+  void Note(unsigned virtual_key, bool key_up, std::uint32_t event_time);
 
  private:
   void Run(void* hook);
@@ -56,6 +62,8 @@ class KeyPressHook {
   // the presses not yet taken.
   std::array<std::atomic<std::uint32_t>, 256> keys_{};
   std::array<std::atomic<std::int64_t>, 256> last_event_{};
+  // Per key: PressesCountedUntil's time until an event after it; 0 for none.
+  std::array<std::atomic<std::uint32_t>, 256> counted_until_{};
   std::atomic<bool> active_{false};
   std::atomic<bool> reinstalling_{false};
   std::atomic<int> reinstalls_{0};

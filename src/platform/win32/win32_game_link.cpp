@@ -137,15 +137,16 @@ std::uint16_t Win32GameLink::KeyState(int virtual_key) {
 
 KeyPresses Win32GameLink::TakePresses(int virtual_key) {
   if (virtual_key <= 0 || virtual_key > 255) return {};
+  // The moment first: every press the state shows below happened by then.
+  const auto now = static_cast<std::int64_t>(GetTickCount64());
   // One read of the asynchronous state gives both, and checks the hook.
   const std::uint16_t async = KeyState(virtual_key);
-  const KeyPresses from_async{(async & 1) != 0 ? 1 : 0, (async & 0x8000) != 0};
-  if (!hook_->active()) return from_async;
+  const bool async_down = (async & 0x8000) != 0;
   const auto key = static_cast<size_t>(virtual_key);
-  KeyLook look{async, {}, static_cast<std::int64_t>(GetTickCount64()), 0, looked_at_[key]};
+  KeyLook look{async, {}, now, 0, looked_at_[key]};
   looked_at_[key] = look.now;
-  if (hook_->reinstalling()) return from_async;
-  if (from_async.down) hook_->NoteHeldBefore(virtual_key);
+  if (!hook_->active() || hook_->reinstalling()) return {PressesFromState(virtual_key, look), async_down};
+  if (async_down) hook_->NoteHeldBefore(virtual_key);
   look.hook = hook_->TakePresses(virtual_key);
   look.hook_last_event = hook_->LastEvent(virtual_key);
   const bool first_since_reinstall = looked_reinstalls_[key] != hook_->reinstalls();
@@ -154,12 +155,19 @@ KeyPresses Win32GameLink::TakePresses(int virtual_key) {
     hook_->Reinstall();
     // A press the lost hook counted before it went is the one the state
     // shows, or an earlier one.
-    return {look.hook.presses > 0 ? look.hook.presses : from_async.count, from_async.down};
+    return {look.hook.presses > 0 ? look.hook.presses : PressesFromState(virtual_key, look), async_down};
   }
-  int presses = look.hook.presses;
   // A press between the lost hook and the new one only the state saw.
-  if (first_since_reinstall && !look.hook.seen && presses == 0) presses = from_async.count;
-  return {presses, look.hook.down};
+  if (first_since_reinstall && !look.hook.seen && look.hook.presses == 0) {
+    return {PressesFromState(virtual_key, look), look.hook.down};
+  }
+  return {look.hook.presses, look.hook.down};
+}
+
+int Win32GameLink::PressesFromState(int virtual_key, const KeyLook& look) {
+  // Should the hook's call for one of them come late, it is no press again.
+  hook_->PressesCountedUntil(virtual_key, static_cast<std::uint32_t>(look.now));
+  return (look.async & 1) != 0 ? 1 : 0;
 }
 
 std::uint32_t Win32GameLink::Pixel(int x, int y) {

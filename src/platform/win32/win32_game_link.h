@@ -43,6 +43,9 @@ class Win32GameLink {
 
  private:
   bool Activate(void* window);
+  // The presses the look's asynchronous state shows (one at most), told
+  // to the hook as counted up to the look.
+  int PressesFromState(int virtual_key, const KeyLook& look);
 
   void* screen_dc_ = nullptr;  // HDC of the screen, taken on first use
   std::unique_ptr<KeyPressHook> hook_;

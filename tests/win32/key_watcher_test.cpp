@@ -73,8 +73,8 @@ class Win32KeyHolder : public ::testing::Test {
   }
 
   // Starts key_holder holding '6' until it is killed; its watcher's id.
-  void StartHolding() {
-    holder_ = std::make_unique<Child>(Holder("wait"));
+  void StartHolding(const char* how = "wait") {
+    holder_ = std::make_unique<Child>(Holder(how));
     ASSERT_TRUE(holder_->started());
     const std::vector<KeyMessage> keys = game_->Keys(1, 15000);
     ASSERT_EQ(keys.size(), 1u);
@@ -155,6 +155,74 @@ TEST_F(Win32KeyHolder, AStartLetsGoOfNoKeyALiveRunHoldsNorAKeyNoRecordNames) {
   }
   holder_->Kill();
   EXPECT_TRUE(Eventually([] { return !Down(kVk6); }));
+}
+
+// 'A': a key the game link never types.
+constexpr int kForeignKey = 'A';
+
+TEST_F(Win32KeyHolder, TheWatcherLetsGoOfNoKeyTheProgramDoesNotTypeThoughItsRecordMarksIt) {
+  ASSERT_NO_FATAL_FAILURE(StartHolding("mark"));
+  const TestHoldsKey foreign(kForeignKey);
+  ASSERT_EQ(game_->Keys(2, 3000).size(), 2u);
+  holder_->Kill();
+  EXPECT_FALSE(ProcessRuns(watcher_, 5000));
+  EXPECT_FALSE(Down(kVk6));
+  EXPECT_TRUE(Down(kForeignKey));
+  // '6' down, 'A' down, '6' up, and no more.
+  const std::vector<KeyMessage> keys = game_->Keys(4, 2000);
+  ASSERT_EQ(keys.size(), 3u);
+  EXPECT_EQ(keys[2], (KeyMessage{'U', kVk6, keys[2].micros}));
+}
+
+// A record file of a dead run as the test writes it: `size` bytes, zero
+// but for the bit of `marked`.
+struct RecordFileCase {
+  const char* name;
+  size_t size;
+  int marked;
+  int start_lets_go_of;
+};
+
+const RecordFileCase kRecordFileCases[] = {
+    {"Proper", 32, kVk6, 1},
+    {"Short", 16, kVk6, 0},
+    {"Long", 40, kVk6, 0},
+    {"ForeignKey", 32, kForeignKey, 0},
+};
+
+std::string TempFolder() {
+  char folder[MAX_PATH + 1] = {};
+  GetTempPathA(sizeof folder, folder);
+  return folder;
+}
+
+bool WriteRecordFile(const std::string& path, size_t size, int marked) {
+  std::string bytes(size, '\0');
+  const size_t byte = static_cast<size_t>(marked / 8);
+  if (byte < size) bytes[byte] = static_cast<char>(1 << (marked % 8));
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD wrote = 0;
+  const bool written = WriteFile(file, bytes.data(), static_cast<DWORD>(size), &wrote, nullptr) && wrote == size;
+  CloseHandle(file);
+  return written;
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+TEST_F(Win32KeyHolder, AStartActsOnlyOnADeadRecordOfExactlyTheSizeWeWriteAndOnlyOnKeysWeType) {
+  for (const RecordFileCase& c : kRecordFileCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = TempFolder() + "quillor-keys-0-" + c.name + ".dat";
+    ASSERT_TRUE(WriteRecordFile(path, c.size, c.marked));
+    const TestHoldsKey held(c.marked);
+    ASSERT_TRUE(Eventually([&] { return Down(c.marked); }));
+    EXPECT_EQ(RunToEnd(Holder("start"), 15000), c.start_lets_go_of);
+    EXPECT_EQ(Down(c.marked), c.start_lets_go_of == 0);
+    // Read or not, a dead run's record goes.
+    EXPECT_FALSE(FileExists(path));
+    DeleteFileA(path.c_str());
+  }
 }
 
 // The watcher's private argument with wrong handles ends it at once, no

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/virtual_key_codes.h"
 #include "platform/win32/held_keys.h"
 
 namespace quillor::platform::win32 {
@@ -20,7 +21,7 @@ std::wstring NewHeldKeysRecordName() {
 
 int LetGoOfKeys(const KeySet& keys) {
   int sent = 0;
-  for (int key = 0; key < 256; ++key) {
+  for (int key : kTypedKeys) {
     if (HasKey(keys, key) && SendKey(static_cast<std::uint8_t>(key), true)) ++sent;
   }
   return sent;

@@ -27,7 +27,8 @@ inline constexpr wchar_t kHeldKeysRecordPattern[] = L"quillor-keys-*.dat";
 // A file name of the pattern no other process uses.
 std::wstring NewHeldKeysRecordName();
 
-// A key-up for every key of `keys`; the number sent.
+// A key-up for every key of `keys` that the game link types (F5, '1' to
+// '6'): no run of ours holds another. The number sent.
 int LetGoOfKeys(const KeySet& keys);
 // Closes the record's file (a HANDLE) and deletes it unless another
 // process still has it open; unmap and close its mapping first.

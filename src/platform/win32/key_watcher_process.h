@@ -1,8 +1,8 @@
 // The key watcher's own process: quillor.exe started with a private first
 // argument and the numbers of the handles it inherits. It waits on the
 // program's process and on the program's word that it ends; then it lets
-// go of the keys the record still holds, deletes the record if it can,
-// and exits.
+// go of the typed keys (F5, '1' to '6') the record still holds, deletes
+// the record if it can, and exits.
 #pragma once
 
 namespace quillor::platform::win32 {

@@ -8,10 +8,13 @@
 namespace quillor::platform::win32 {
 namespace {
 
-// Of a dead run's record, the typed keys still down.
+// Of a dead run's record, the typed keys still down; none when the file
+// is not exactly a record as we write it.
 KeySet StrayKeys(HANDLE file) {
   KeySet recorded{};
   KeySet stray{};
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart != static_cast<LONGLONG>(sizeof(HeldKeysRecord))) return stray;
   DWORD got = 0;
   if (!ReadFile(file, recorded.data(), sizeof recorded, &got, nullptr) || got != sizeof recorded) return stray;
   for (int key : kTypedKeys) {
@@ -29,10 +32,11 @@ int ReleaseStrayKeys() {
   if (search == INVALID_HANDLE_VALUE) return 0;
   int released = 0;
   do {
-    // Opens only when no program or watcher has the record open.
+    // Opens only when no program or watcher has the record open; a link
+    // is opened (and deleted) itself, not what it points to.
     const std::wstring path = folder + found.cFileName;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+                              FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;
     released += LetGoOfKeys(StrayKeys(file));
     CloseHandle(file);

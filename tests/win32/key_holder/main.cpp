@@ -3,6 +3,8 @@
 //   crash, throw  holds '6' down in the game through the Win32 host and
 //                 dies of an access violation or an uncaught exception
 //   wait          holds '6' down and waits to be killed
+//   mark          as wait, with 'A', a key the game link never types,
+//                 marked held in the record as well
 //   clean         holds '6' down, lets go of it and ends normally
 //   start         nothing more; the exit code is the number of keys the
 //                 start let go of
@@ -39,11 +41,12 @@ int main(int argc, char** argv) {
   const int released = win32::ReleaseStrayKeys();
   const char* how = argc > 1 ? argv[1] : "throw";
   if (std::strcmp(how, "start") == 0) return released;
+  if (std::strcmp(how, "mark") == 0) win32::KeyWatcher::NoteHeld('A');
   Win32Host host;
   GameLink link(host, kGameWindowTitle);
   link.SendKeyDown(kVk6);
   if (!link.Holding(kVk6)) return 7;
-  if (std::strcmp(how, "wait") == 0) Sleep(INFINITE);
+  if (std::strcmp(how, "wait") == 0 || std::strcmp(how, "mark") == 0) Sleep(INFINITE);
   if (std::strcmp(how, "clean") == 0) {
     link.SendKeyUp(kVk6);
     return 0;

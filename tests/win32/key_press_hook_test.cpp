@@ -106,9 +106,13 @@ TEST(KeyPressHook, APressCountedFromTheStateWhileTheHookWasLostIsNotCountedAgain
   Sleep(100);
   const DWORD pressed_at = GetTickCount();
   Tap(key);
-  Sleep(100);
-  // The lost hook saw nothing; the state shows the press.
-  EXPECT_EQ(link.TakePresses(key).count, 1);
+  // The lost hook saw nothing; the state shows the press, once.
+  int counted = 0;
+  EXPECT_TRUE(Eventually([&] {
+    counted += link.TakePresses(key).count;
+    return counted > 0;
+  }));
+  EXPECT_EQ(counted, 1);
   ASSERT_TRUE(Eventually([&] { return link.hook().reinstalls() == 1 && !link.hook().reinstalling(); }));
   // The starved call of the lost hook arrives now.
   link.hook().Note(key, false, pressed_at);

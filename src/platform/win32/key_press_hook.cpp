@@ -98,19 +98,19 @@ void KeyPressHook::Note(unsigned virtual_key, bool key_up, std::uint32_t event_t
   if (virtual_key >= keys_.size()) return;
   last_event_[virtual_key].store(static_cast<std::int64_t>(GetTickCount64()));
   // A call Windows delivers late, after the key state counted its press.
-  bool counted = false;
+  bool counted_from_state = false;
   std::uint32_t until = counted_until_[virtual_key].load();
   if (until != 0 && event_time != 0) {
-    counted = !After(event_time, until);
+    counted_from_state = !After(event_time, until);
     // Later events are later still; the mark goes before the clock wraps.
-    if (!counted) counted_until_[virtual_key].compare_exchange_strong(until, 0);
+    if (!counted_from_state) counted_until_[virtual_key].compare_exchange_strong(until, 0);
   }
   std::atomic<std::uint32_t>& key = keys_[virtual_key];
   std::uint32_t was = key.load();
   std::uint32_t now = 0;
   do {
     // A key-down of a key already down is auto-repeat, no press.
-    const bool press = !key_up && (was & kDown) == 0 && !counted;
+    const bool press = !key_up && (was & kDown) == 0 && !counted_from_state;
     now = key_up ? (was & ~kDown) | kSeen : (was + (press ? kOnePress : 0)) | kDown | kSeen;
   } while (now != was && !key.compare_exchange_weak(was, now));
 }

@@ -52,10 +52,10 @@ class HeldKeysTest : public KeyboardTest<> {
 
 TEST_F(HeldKeysTest, OnlyTheHeldKeyStopsRepeatingAndOnlyWhileHeld) {
   for (const HeldKey& key : kTypedKeys) {
-    const KeyBits before = KeyRepeats(display());
+    const KeySet before = KeyRepeats(display());
     ASSERT_TRUE(Repeats(key.keysym)) << key.vk;
     Key(key.vk, false);
-    KeyBits expected = before;
+    KeySet expected = before;
     expected.reset(KeycodeOf(display(), key.keysym));
     EXPECT_EQ(KeyRepeats(display()), expected) << key.vk;
     Key(key.vk, true);

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/key_watcher.h"
 #include "x11/key_holder.h"
 #include "x11/keyboard_state.h"
@@ -25,7 +25,7 @@ namespace quillor::testing {
 namespace {
 
 using platform::x11::KeyWatcher;
-using platform::x11::ReadKeyRecords;
+using platform::x11::ReadHeldKeysRecords;
 
 bool Gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -48,9 +48,9 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   KeyWatcher::NoteReleased(Code(XK_5));
   session_.Key(XK_a, true);
   // The record on the server: '4' and '6', held by a live run.
-  KeyBits held;
+  KeySet held;
   for (std::uint32_t keysym : {XK_4, XK_6}) held.set(Code(keysym));
-  EXPECT_TRUE(Eventually([&] { return ReadKeyRecords(display(), false).live == held; }));
+  EXPECT_TRUE(Eventually([&] { return ReadHeldKeysRecords(display(), false).live == held; }));
 
   watcher.reset();
   EXPECT_TRUE(Gone(pid));
@@ -58,7 +58,7 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   EXPECT_FALSE(Down(XK_6));
   EXPECT_TRUE(Down(XK_a));
   EXPECT_EQ(KeyRepeats(display()), repeats_before());
-  const auto records = ReadKeyRecords(display(), false);
+  const auto records = ReadHeldKeysRecords(display(), false);
   EXPECT_TRUE(records.live.none());
   EXPECT_TRUE(records.dead.empty());
 }

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/x11/key_bits.h"
+#include "platform/x11/key_set.h"
 
 namespace quillor::testing {
 namespace {
@@ -23,13 +23,13 @@ void SetRepeatOfCode(Display* display, unsigned code, bool on) {
 
 unsigned KeycodeOf(Display* display, std::uint32_t keysym) { return XKeysymToKeycode(display, keysym); }
 
-KeyBits KeysDown(Display* display) {
+KeySet KeysDown(Display* display) {
   char keys[32] = {};
   XQueryKeymap(display, keys);
   return platform::x11::KeySetOf(keys);
 }
 
-KeyBits KeyRepeats(Display* display) {
+KeySet KeyRepeats(Display* display) {
   XKeyboardState state{};
   XGetKeyboardControl(display, &state);
   return platform::x11::KeySetOf(state.auto_repeats);
@@ -40,7 +40,7 @@ void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {
 }
 
 void ReleaseKeysLeftDown(Display* display) {
-  const KeyBits down = KeysDown(display);
+  const KeySet down = KeysDown(display);
   if (down.none()) return;
   for (unsigned code = 0; code < down.size(); ++code) {
     if (!down.test(code)) continue;
@@ -55,7 +55,7 @@ void ReleaseKeysLeftDown(Display* display) {
 KeyRepeatsKept::KeyRepeatsKept(Display* display) : display_(display), before_(KeyRepeats(display)) {}
 
 KeyRepeatsKept::~KeyRepeatsKept() {
-  const KeyBits now = KeyRepeats(display_);
+  const KeySet now = KeyRepeats(display_);
   int min_code = 0;
   int max_code = 0;
   XDisplayKeycodes(display_, &min_code, &max_code);

@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/linux_host.h"
 #include "platform/x11/stray_keys.h"
 #include "x11/key_holder.h"
@@ -19,7 +19,7 @@
 namespace quillor::testing {
 namespace {
 
-using platform::x11::ReadKeyRecords;
+using platform::x11::ReadHeldKeysRecords;
 using platform::x11::ReleaseStrayKeys;
 
 constexpr int kVkF5 = 116;
@@ -35,7 +35,7 @@ class StrayKeysTest : public KeyboardTest<::testing::TestWithParam<NextStart>> {
   // the server lists them.
   bool RunHolds(KeyHolder& run, std::initializer_list<std::uint32_t> keysyms) {
     return run.ready() && Eventually([&] {
-             const KeyBits live = ReadKeyRecords(display(), false).live;
+             const KeySet live = ReadHeldKeysRecords(display(), false).live;
              for (std::uint32_t keysym : keysyms) {
                if (!live.test(Code(keysym))) return false;
              }
@@ -60,7 +60,7 @@ TEST_P(StrayKeysTest, OtherProgramsKeysStayAsTheyAre) {
   const std::uint32_t held[] = {XK_F5, XK_6, XK_3, XK_F3, XK_a, XK_Shift_L};
   SetKeyRepeat(display(), XK_6, false);
   SetKeyRepeat(display(), XK_a, false);
-  const KeyBits repeats = KeyRepeats(display());
+  const KeySet repeats = KeyRepeats(display());
   for (std::uint32_t keysym : held) session_.Key(keysym, true);
   Start();
   for (std::uint32_t keysym : held) EXPECT_TRUE(Down(keysym)) << keysym;
@@ -74,7 +74,7 @@ TEST_P(StrayKeysTest, ALiveRunsHeldKeyStaysDown) {
   Start();
   EXPECT_TRUE(Down(XK_6));
   EXPECT_FALSE(Repeats(XK_6));
-  EXPECT_TRUE(ReadKeyRecords(display(), false).live.test(Code(XK_6)));
+  EXPECT_TRUE(ReadHeldKeysRecords(display(), false).live.test(Code(XK_6)));
 }
 
 // A run and its watcher killed while it holds F5 and '6'; the user had
@@ -88,7 +88,7 @@ TEST_P(StrayKeysTest, ADeadRunsKeysAreLetGoOfWithTheirOwnRepeat) {
   ASSERT_TRUE(Eventually([&] { return !ProcessRuns(dead.watcher()); }));
   ASSERT_TRUE(dead.Kill());
   ASSERT_TRUE(Down(XK_F5) && Down(XK_6));
-  EXPECT_EQ(ReadKeyRecords(display(), false).dead.size(), 1u);
+  EXPECT_EQ(ReadHeldKeysRecords(display(), false).dead.size(), 1u);
 
   Start();
   EXPECT_FALSE(Down(XK_F5));
@@ -96,7 +96,7 @@ TEST_P(StrayKeysTest, ADeadRunsKeysAreLetGoOfWithTheirOwnRepeat) {
   EXPECT_TRUE(Down(XK_3));
   EXPECT_TRUE(Repeats(XK_F5));
   EXPECT_FALSE(Repeats(XK_6));
-  EXPECT_TRUE(ReadKeyRecords(display(), false).dead.empty());
+  EXPECT_TRUE(ReadHeldKeysRecords(display(), false).dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StrayKeysTest, ::testing::Values(NextStart::kReleaseCall, NextStart::kProgram),

@@ -2,7 +2,7 @@
 // releasing them itself (SIGKILL, a crash). Start it first thing in main,
 // before any X connection is opened, so that it holds none of the
 // program's. It learns of every key the program holds and keeps the
-// record of them on the X server (key_record.h); when the program's end is
+// record of them on the X server (held_keys_record.h); when the program's end is
 // seen it lets go of what is still held, twice 150 ms apart, puts back
 // those keys' auto-repeat, removes the record and exits. It ignores
 // SIGINT, SIGQUIT, SIGHUP and SIGTERM, which a terminal or a logout sends

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/key_repeat.h"
 #include "platform/x11/stray_keys.h"
 
@@ -82,7 +82,7 @@ class Watcher {
   Display* display_ = nullptr;
   bool tried_ = false;
   std::unique_ptr<HeldKeysRecord> record_;
-  KeyRecord keys_;
+  HeldKeys keys_;
   bool changed_ = false;
 };
 

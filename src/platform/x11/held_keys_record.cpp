@@ -1,4 +1,4 @@
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 
 #include <X11/Xatom.h>
 
@@ -16,8 +16,8 @@ constexpr std::string_view kPrefix = "_QUILLOR_HELD_KEYS_";
 // An item of a record: the keycode, and this bit for a key that repeats.
 constexpr unsigned long kRepeatBit = 0x100;
 
-KeyRecord Parse(const Property& property) {
-  KeyRecord record;
+HeldKeys Parse(const Property& property) {
+  HeldKeys record;
   for (unsigned long item : property.longs) {
     const unsigned code = item & 0xFF;
     record.held.set(code);
@@ -64,10 +64,10 @@ HeldKeysRecord::~HeldKeysRecord() {
 
 void HeldKeysRecord::Claim() { XSetSelectionOwner(display_, name_, window_, CurrentTime); }
 
-void HeldKeysRecord::Write(const KeyRecord& record) {
+void HeldKeysRecord::Write(const HeldKeys& keys) {
   std::vector<long> items;
-  for (unsigned code = 0; code < record.held.size(); ++code) {
-    if (record.held.test(code)) items.push_back(static_cast<long>(code | (record.repeat.test(code) ? kRepeatBit : 0)));
+  for (unsigned code = 0; code < keys.held.size(); ++code) {
+    if (keys.held.test(code)) items.push_back(static_cast<long>(code | (keys.repeat.test(code) ? kRepeatBit : 0)));
   }
   if (items.empty()) {
     XDeleteProperty(display_, DefaultRootWindow(display_), name_);
@@ -78,8 +78,8 @@ void HeldKeysRecord::Write(const KeyRecord& record) {
   XFlush(display_);
 }
 
-KeyRecords ReadKeyRecords(Display* display, bool take_dead, Atom only) {
-  KeyRecords records;
+HeldKeysRecords ReadHeldKeysRecords(Display* display, bool take_dead, Atom only) {
+  HeldKeysRecords records;
   // No record changes hands while they are read.
   XGrabServer(display);
   {
@@ -90,7 +90,7 @@ KeyRecords ReadKeyRecords(Display* display, bool take_dead, Atom only) {
       const auto property =
           ReadProperty(display, DefaultRootWindow(display), name, XA_INTEGER, 256, take_dead && !live);
       if (!property || property->format != 32) continue;
-      const KeyRecord record = Parse(*property);
+      const HeldKeys record = Parse(*property);
       if (live) {
         records.live |= record.held;
       } else {

@@ -19,6 +19,8 @@ namespace quillor::platform::x11 {
 struct HeldKeys {
   KeySet held;
   KeySet repeat;  // each held key's own auto-repeat, to put back
+
+  bool operator==(const HeldKeys&) const = default;
 };
 
 // The watcher's record.

@@ -1,11 +1,14 @@
 // At start the program lets go of the keys an earlier run left held down
 // (its key watcher's record on the server lists them, and that watcher is
 // gone) and gives each its own auto-repeat back. A key a live run, the
-// user or another program holds stays as it is.
+// user or another program holds stays as it is. A property under a
+// record's name that no watcher wrote is removed, and nothing else done.
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 #include "platform/x11/held_keys_record.h"
 #include "platform/x11/linux_host.h"
@@ -103,6 +106,76 @@ INSTANTIATE_TEST_SUITE_P(Starts, StrayKeysTest, ::testing::Values(NextStart::kRe
                          [](const ::testing::TestParamInfo<NextStart>& info) {
                            return info.param == NextStart::kProgram ? "Program" : "ReleaseCall";
                          });
+
+// A root property named as a held-keys record, without an owner, that is
+// not what a watcher writes: another program's, or a damaged one. Its
+// items name '6' (kSix stands for its keycode, other bits beside it),
+// which another program holds through XTest.
+constexpr long kSix = 0x10000;
+constexpr long kRepeatBit = 0x100;
+
+struct ForeignRecord {
+  const char* name;
+  Atom type;
+  int format;
+  std::vector<long> items;
+};
+
+void PrintTo(const ForeignRecord& c, std::ostream* out) { *out << c.name; }
+
+std::vector<long> EveryKeycodeThenMore() {
+  std::vector<long> items;
+  for (long code = 8; code <= 255; ++code) items.push_back(code);
+  for (long code = 8; code < 24; ++code) items.push_back(code);
+  return items;
+}
+
+const ForeignRecord kForeignRecords[] = {
+    {"OfAnotherType", XA_CARDINAL, 32, {kSix}},
+    {"OfAnotherFormat", XA_INTEGER, 16, {kSix}},
+    {"LongerThanAnyRecord", XA_INTEGER, 32, EveryKeycodeThenMore()},
+    {"AnItemBelowKeycode8", XA_INTEGER, 32, {kSix, 3}},
+    {"AnItemWithAnotherBit", XA_INTEGER, 32, {kSix | 0x200}},
+    {"AKeyTwice", XA_INTEGER, 32, {kSix, kSix | kRepeatBit}},
+};
+
+using ForeignRecordTest = KeyboardTest<::testing::TestWithParam<ForeignRecord>>;
+
+TEST_P(ForeignRecordTest, IsRemovedAndNotActedOn) {
+  const ForeignRecord& c = GetParam();
+  Display* x = display();
+  const Window root = DefaultRootWindow(x);
+  const Atom name = XInternAtom(x, "_QUILLOR_HELD_KEYS_foreign", False);
+  std::vector<long> longs;
+  std::vector<short> shorts;
+  for (long item : c.items) {
+    const long value = (item & kSix) != 0 ? (item & ~kSix) | Code(XK_6) : item;
+    longs.push_back(value);
+    shorts.push_back(static_cast<short>(value));
+  }
+  const auto* data = c.format == 32 ? reinterpret_cast<const unsigned char*>(longs.data())
+                                    : reinterpret_cast<const unsigned char*>(shorts.data());
+  XChangeProperty(x, root, name, c.type, c.format, PropModeReplace, data, static_cast<int>(c.items.size()));
+  session_.Key(XK_6, true);
+  const KeySet repeats = KeyRepeats(x);
+
+  EXPECT_EQ(ReleaseStrayKeys(), 0);
+  EXPECT_TRUE(Down(XK_6));
+  EXPECT_EQ(KeyRepeats(x), repeats);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* value = nullptr;
+  XGetWindowProperty(x, root, name, 0, 0, False, AnyPropertyType, &type, &format, &items, &after, &value);
+  if (value != nullptr) XFree(value);
+  EXPECT_EQ(type, static_cast<Atom>(None)) << "the property is still there";
+  XDeleteProperty(x, root, name);
+  XSync(x, False);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ForeignRecordTest, ::testing::ValuesIn(kForeignRecords),
+                         [](const ::testing::TestParamInfo<ForeignRecord>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quillor::testing

@@ -52,7 +52,9 @@ struct HeldKeysRecords {
 };
 
 // Every record, or only the one named `only`, read under a server grab;
-// `take_dead` removes the dead ones from the server as they are read.
+// `take_dead` removes the dead ones from the server as they are read. A
+// property under a record's name that is not exactly what a watcher
+// writes is never acted on; `take_dead` removes it too.
 HeldKeysRecords ReadHeldKeysRecords(Display* display, bool take_dead, Atom only = None);
 
 }  // namespace quillor::platform::x11

@@ -91,6 +91,17 @@ TEST_F(HeldKeysTest, ASecondKeyDownOfAHeldKeyKeepsItsSetting) {
   EXPECT_TRUE(KeysDown(display()).none());
 }
 
+// A key-up goes out only for a key we hold: another program's key stays
+// down.
+TEST_F(HeldKeysTest, AKeyUpOfAKeyWeDoNotHoldSendsNothing) {
+  for (const HeldKey& key : kTypedKeys) {
+    session_.Key(key.keysym, true);
+    Key(key.vk, true);
+    EXPECT_TRUE(Down(key.keysym)) << key.vk;
+    session_.Key(key.keysym, false);
+  }
+}
+
 TEST_F(HeldKeysTest, AKeyHeldLongerThanTheRepeatDelayReachesTheGameOnce) {
   session_.FocusFollowsPointer();
   FakeGame game({platform::kGameWindowTitle, 0, 0, 100, 100, 0x20, 0x20, 0x20});

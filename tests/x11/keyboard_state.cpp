@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <cstdio>
 
@@ -50,6 +51,17 @@ void ReleaseKeysLeftDown(Display* display) {
     XTestFakeKeyEvent(display, code, False, CurrentTime);
   }
   XSync(display, False);
+}
+
+void RepeatTypedKeys(Display* display) {
+  const KeySet repeats = KeyRepeats(display);
+  for (KeySym keysym : {XK_F5, XK_1, XK_2, XK_3, XK_4, XK_5, XK_6}) {
+    const unsigned code = KeycodeOf(display, keysym);
+    if (code == 0 || repeats.test(code)) continue;
+    std::fprintf(stderr, "x11 test: key %u (%s) did not repeat at the start; repeats again\n", code,
+                 XKeysymToString(keysym));
+    SetRepeatOfCode(display, code, true);
+  }
 }
 
 KeyRepeatsKept::KeyRepeatsKept(Display* display) : display_(display), before_(KeyRepeats(display)) {}

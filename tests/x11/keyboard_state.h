@@ -21,6 +21,10 @@ void SetKeyRepeat(_XDisplay* display, std::uint32_t keysym, bool on);
 // A test starts from no key down: a key an earlier test or program left
 // down is let go of, and a message says which.
 void ReleaseKeysLeftDown(_XDisplay* display);
+// And with F5 and '1' to '6', the keys the program types, repeating: a
+// key an earlier test or program left not repeating gets its repeat back,
+// and a message says which.
+void RepeatTypedKeys(_XDisplay* display);
 
 // Puts every key's auto-repeat back as it was when made.
 class KeyRepeatsKept {

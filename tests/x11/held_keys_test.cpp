@@ -52,10 +52,10 @@ class HeldKeysTest : public KeyboardTest<> {
 
 TEST_F(HeldKeysTest, OnlyTheHeldKeyStopsRepeatingAndOnlyWhileHeld) {
   for (const HeldKey& key : kTypedKeys) {
-    const KeyBits before = KeyRepeats(display());
+    const KeySet before = KeyRepeats(display());
     ASSERT_TRUE(Repeats(key.keysym)) << key.vk;
     Key(key.vk, false);
-    KeyBits expected = before;
+    KeySet expected = before;
     expected.reset(KeycodeOf(display(), key.keysym));
     EXPECT_EQ(KeyRepeats(display()), expected) << key.vk;
     Key(key.vk, true);
@@ -89,6 +89,17 @@ TEST_F(HeldKeysTest, ASecondKeyDownOfAHeldKeyKeepsItsSetting) {
   Key(54, true);
   EXPECT_TRUE(Repeats(XK_6));
   EXPECT_TRUE(KeysDown(display()).none());
+}
+
+// A key-up goes out only for a key we hold: another program's key stays
+// down.
+TEST_F(HeldKeysTest, AKeyUpOfAKeyWeDoNotHoldSendsNothing) {
+  for (const HeldKey& key : kTypedKeys) {
+    session_.Key(key.keysym, true);
+    Key(key.vk, true);
+    EXPECT_TRUE(Down(key.keysym)) << key.vk;
+    session_.Key(key.keysym, false);
+  }
 }
 
 TEST_F(HeldKeysTest, AKeyHeldLongerThanTheRepeatDelayReachesTheGameOnce) {

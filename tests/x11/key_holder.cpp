@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/key_watcher.h"
 #include "platform/x11/x11_game_link.h"
 #include "x11/program.h"
@@ -15,13 +16,27 @@
 namespace quillor::testing {
 namespace {
 
+// Stops the watcher once it listens: its record lists a key.
+void StopWhenListening(pid_t watcher) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) _exit(1);
+  if (!Eventually([&] { return platform::x11::ReadHeldKeysRecords(display, false).live.any(); })) _exit(1);
+  XCloseDisplay(display);
+  kill(watcher, SIGSTOP);
+}
+
 [[noreturn]] void Hold(const std::vector<KeyStep>& steps, KeyHolderOptions options, int report) {
   if (options.own_group) setpgid(0, 0);
   platform::x11::KeyWatcher watcher;
+  if (options.stop_watcher_at == 0) kill(watcher.pid(), SIGSTOP);
   // After the watcher is started: it keeps the signals of its own.
   if (options.ignore_term) std::signal(SIGTERM, SIG_IGN);
   platform::x11::X11GameLink link;
-  for (const KeyStep& step : steps) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const KeyStep& step = steps[i];
+    if (options.stop_watcher_at > 0 && i == static_cast<size_t>(options.stop_watcher_at)) {
+      StopWhenListening(watcher.pid());
+    }
     link.KeyEvent(step.vk, step.up);
     if (step.flush) {
       link.Flush();
@@ -55,8 +70,13 @@ KeyHolder::KeyHolder(const std::vector<KeyStep>& steps, KeyHolderOptions options
 
 KeyHolder::~KeyHolder() {
   Kill();
+  ContinueWatcher();
   // The watcher lets go of what the holder held.
   if (watcher_ > 0) Eventually([&] { return !ProcessRuns(watcher_); }, 3000);
+}
+
+void KeyHolder::ContinueWatcher() {
+  if (watcher_ > 0) kill(watcher_, SIGCONT);
 }
 
 void KeyHolder::Send(int sig, bool group) {

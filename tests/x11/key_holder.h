@@ -20,12 +20,17 @@ struct KeyStep {
 struct KeyHolderOptions {
   bool own_group = false;    // a process group of its own, its watcher in it
   bool ignore_term = false;  // the holder (not its watcher) ignores SIGTERM
+  // The watcher is stopped (SIGSTOP) before this step, until
+  // ContinueWatcher: 0 as soon as it is forked, a later step once its
+  // record lists a key. -1: never.
+  int stop_watcher_at = -1;
 };
 
 class KeyHolder {
  public:
   explicit KeyHolder(const std::vector<KeyStep>& steps, KeyHolderOptions options = {});
-  // Kills the holder if it still runs, and waits for its watcher's end.
+  // Kills the holder if it still runs, continues its watcher and waits for
+  // the watcher's end.
   ~KeyHolder();
   KeyHolder(const KeyHolder&) = delete;
   KeyHolder& operator=(const KeyHolder&) = delete;
@@ -38,6 +43,7 @@ class KeyHolder {
   void Send(int sig, bool group = false);
   // SIGKILL to the holder alone; whether it ended within 5 s.
   bool Kill();
+  void ContinueWatcher();
 
  private:
   pid_t pid_ = -1;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/key_watcher.h"
 #include "x11/key_holder.h"
 #include "x11/keyboard_state.h"
@@ -25,7 +25,7 @@ namespace quillor::testing {
 namespace {
 
 using platform::x11::KeyWatcher;
-using platform::x11::ReadKeyRecords;
+using platform::x11::ReadHeldKeysRecords;
 
 bool Gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -48,9 +48,9 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   KeyWatcher::NoteReleased(Code(XK_5));
   session_.Key(XK_a, true);
   // The record on the server: '4' and '6', held by a live run.
-  KeyBits held;
+  KeySet held;
   for (std::uint32_t keysym : {XK_4, XK_6}) held.set(Code(keysym));
-  EXPECT_TRUE(Eventually([&] { return ReadKeyRecords(display(), false).live == held; }));
+  EXPECT_TRUE(Eventually([&] { return ReadHeldKeysRecords(display(), false).live == held; }));
 
   watcher.reset();
   EXPECT_TRUE(Gone(pid));
@@ -58,7 +58,7 @@ TEST_F(KeyWatcherTest, LetsGoOfTheKeysHeldWhenTheProgramsSideCloses) {
   EXPECT_FALSE(Down(XK_6));
   EXPECT_TRUE(Down(XK_a));
   EXPECT_EQ(KeyRepeats(display()), repeats_before());
-  const auto records = ReadKeyRecords(display(), false);
+  const auto records = ReadHeldKeysRecords(display(), false);
   EXPECT_TRUE(records.live.none());
   EXPECT_TRUE(records.dead.empty());
 }
@@ -71,8 +71,13 @@ struct KillCase {
   // A logout's SIGTERM to the whole group comes first; the program
   // outlives it.
   bool term_to_group;
-  // Keys down on the server when it is killed.
+  // Keys down on the server when it is killed, others' included.
   size_t down_at_kill;
+  // The watcher is stopped before this step and continued only after the
+  // kill (KeyHolderOptions); -1: never stopped.
+  int stop_watcher_at = -1;
+  // Keys another program holds from after the steps on; they stay down.
+  std::vector<std::uint32_t> others_hold = {};
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
@@ -80,6 +85,19 @@ void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 constexpr int kVk4 = 52;
 constexpr int kVk5 = 53;
 constexpr int kVk6 = 54;
+
+// '4' held, then 160 rounds of hold '5', let go of '4', hold '4', let go
+// of '5', each step flushed (640 holds and releases, one key held or two
+// at every point), then '4' let go of, then `last`.
+std::vector<KeyStep> ManyRoundsThen(std::vector<KeyStep> last) {
+  std::vector<KeyStep> steps{{kVk4, false, true}};
+  for (int round = 0; round < 160; ++round) {
+    steps.insert(steps.end(), {{kVk5, false, true}, {kVk4, true, true}, {kVk4, false, true}, {kVk5, true, true}});
+  }
+  steps.push_back({kVk4, true, true});
+  steps.insert(steps.end(), last.begin(), last.end());
+  return steps;
+}
 
 const KillCase kKillCases[] = {
     {"HoldingBoth", {{kVk4, false, false}, {kVk5, false, true}}, false, 2},
@@ -90,19 +108,33 @@ const KillCase kKillCases[] = {
     {"BothKeyUpsQueued", {{kVk4, false, false}, {kVk5, false, true}, {kVk4, true, false}, {kVk5, true, false}},
      false, 0},
     {"AfterSigtermToTheGroup", {{kVk6, false, true}}, true, 1},
+    // The watcher first runs after the program died.
+    {"WatcherStoppedFromItsStart", {{kVk6, false, true}}, false, 1, 0},
+    // The watcher sleeps through more notes than its socket holds; at the
+    // end the program holds nothing, or '6' alone.
+    {"WatcherStoppedThroughManyRounds", ManyRoundsThen({}), false, 2, 1, {XK_4, XK_5}},
+    {"WatcherStoppedThroughManyRoundsThenHolding6", ManyRoundsThen({{kVk6, false, true}}), false, 3, 1, {XK_4, XK_5}},
 };
 
 using KeyWatcherKill = KeyboardTest<::testing::TestWithParam<KillCase>>;
 
 TEST_P(KeyWatcherKill, LeavesNoKeyDown) {
   const KillCase& c = GetParam();
-  KeyHolder holder(c.steps, {.own_group = c.term_to_group, .ignore_term = c.term_to_group});
+  KeyHolder holder(c.steps, {.own_group = c.term_to_group,
+                             .ignore_term = c.term_to_group,
+                             .stop_watcher_at = c.stop_watcher_at});
   ASSERT_TRUE(holder.ready());
+  KeySet others;
+  for (std::uint32_t keysym : c.others_hold) {
+    session_.Key(keysym, true);
+    others.set(Code(keysym));
+  }
   EXPECT_EQ(KeysDown(display()).count(), c.down_at_kill);
   if (c.term_to_group) holder.Send(SIGTERM, /*group=*/true);
   ASSERT_TRUE(holder.Kill());
+  holder.ContinueWatcher();
   EXPECT_TRUE(Eventually([&] { return !ProcessRuns(holder.watcher()); }));
-  EXPECT_EQ(KeysDown(display()).count(), 0u) << "keys left down";
+  EXPECT_EQ(KeysDown(display()), others) << "keys left down or others' let go of";
   EXPECT_EQ(KeyRepeats(display()), repeats_before());
 }
 

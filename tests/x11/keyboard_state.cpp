@@ -3,10 +3,11 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <cstdio>
 
-#include "platform/x11/key_bits.h"
+#include "platform/x11/key_set.h"
 
 namespace quillor::testing {
 namespace {
@@ -23,13 +24,13 @@ void SetRepeatOfCode(Display* display, unsigned code, bool on) {
 
 unsigned KeycodeOf(Display* display, std::uint32_t keysym) { return XKeysymToKeycode(display, keysym); }
 
-KeyBits KeysDown(Display* display) {
+KeySet KeysDown(Display* display) {
   char keys[32] = {};
   XQueryKeymap(display, keys);
   return platform::x11::KeySetOf(keys);
 }
 
-KeyBits KeyRepeats(Display* display) {
+KeySet KeyRepeats(Display* display) {
   XKeyboardState state{};
   XGetKeyboardControl(display, &state);
   return platform::x11::KeySetOf(state.auto_repeats);
@@ -40,7 +41,7 @@ void SetKeyRepeat(Display* display, std::uint32_t keysym, bool on) {
 }
 
 void ReleaseKeysLeftDown(Display* display) {
-  const KeyBits down = KeysDown(display);
+  const KeySet down = KeysDown(display);
   if (down.none()) return;
   for (unsigned code = 0; code < down.size(); ++code) {
     if (!down.test(code)) continue;
@@ -52,10 +53,21 @@ void ReleaseKeysLeftDown(Display* display) {
   XSync(display, False);
 }
 
+void RepeatTypedKeys(Display* display) {
+  const KeySet repeats = KeyRepeats(display);
+  for (KeySym keysym : {XK_F5, XK_1, XK_2, XK_3, XK_4, XK_5, XK_6}) {
+    const unsigned code = KeycodeOf(display, keysym);
+    if (code == 0 || repeats.test(code)) continue;
+    std::fprintf(stderr, "x11 test: key %u (%s) did not repeat at the start; repeats again\n", code,
+                 XKeysymToString(keysym));
+    SetRepeatOfCode(display, code, true);
+  }
+}
+
 KeyRepeatsKept::KeyRepeatsKept(Display* display) : display_(display), before_(KeyRepeats(display)) {}
 
 KeyRepeatsKept::~KeyRepeatsKept() {
-  const KeyBits now = KeyRepeats(display_);
+  const KeySet now = KeyRepeats(display_);
   int min_code = 0;
   int max_code = 0;
   XDisplayKeycodes(display_, &min_code, &max_code);

@@ -25,7 +25,7 @@ class KeyboardTest : public Base {
   unsigned Code(std::uint32_t keysym) const { return KeycodeOf(display(), keysym); }
   bool Down(std::uint32_t keysym) const { return KeysDown(display()).test(Code(keysym)); }
   bool Repeats(std::uint32_t keysym) const { return KeyRepeats(display()).test(Code(keysym)); }
-  const KeyBits& repeats_before() const { return kept_->before(); }
+  const KeySet& repeats_before() const { return kept_->before(); }
 
   XSession session_;
   std::unique_ptr<KeyRepeatsKept> kept_;

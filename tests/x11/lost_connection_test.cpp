@@ -39,7 +39,7 @@ TEST(LostConnection, TheGameLinkLetsGoOfItsKeysAndTheProcessEnds) {
   std::uint64_t window = 0;
   ASSERT_EQ(read(ready[0], &window, sizeof window), static_cast<ssize_t>(sizeof window));
   close(ready[0]);
-  const KeyBits down = KeysDown(session.display());
+  const KeySet down = KeysDown(session.display());
   EXPECT_TRUE(down.test(KeycodeOf(session.display(), XK_4)));
   EXPECT_TRUE(down.test(KeycodeOf(session.display(), XK_6)));
 

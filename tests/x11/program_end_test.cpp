@@ -8,7 +8,7 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "x11/keyboard_state.h"
 #include "x11/program.h"
 #include "x11/x_session.h"
@@ -56,7 +56,7 @@ bool ReachMoment(XSession& session, Moment moment) {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // past the server's repeat delay
     return KeysDown(display).test(six);
   }
-  KeyBits chord_keys;
+  KeySet chord_keys;
   for (std::uint32_t keysym : {XK_1, XK_2, XK_3, XK_4, XK_5}) chord_keys.set(KeycodeOf(display, keysym));
   return Eventually([&] { return (KeysDown(display) & chord_keys).any(); }, 20000);
 }
@@ -94,7 +94,7 @@ TEST_P(ProgramEndTest, LeavesNoKeyDownAndEveryRepeatAsItWas) {
   EXPECT_TRUE(KeysDown(display).none());
   EXPECT_EQ(KeyRepeats(display), repeats.before());
   // No record of held keys stays behind.
-  const auto records = platform::x11::ReadKeyRecords(display, false);
+  const auto records = platform::x11::ReadHeldKeysRecords(display, false);
   EXPECT_TRUE(records.live.none());
   EXPECT_TRUE(records.dead.empty());
 }

@@ -28,6 +28,7 @@ XSession::XSession() {
   if (display_ == nullptr) return;
   for (int button = 1; button <= kButtons; ++button) XTestFakeButtonEvent(display_, button, False, CurrentTime);
   ReleaseKeysLeftDown(display_);
+  RepeatTypedKeys(display_);
   XSync(display_, False);
 }
 

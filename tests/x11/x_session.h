@@ -27,8 +27,9 @@ inline bool HaveDisplay() {
 
 class XSession {
  public:
-  // Starts from every button and key up: a key an earlier test or program
-  // left down is released, and named on stderr.
+  // Starts from every button and key up, and F5 and '1' to '6'
+  // repeating: a key an earlier test or program left down is released, one
+  // it left not repeating repeats again, each named on stderr.
   XSession();
   // Lets go of the buttons and keys it holds and of its keyboard grab, so
   // a failed test leaves nothing down on the server for the next.

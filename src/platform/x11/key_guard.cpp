@@ -35,11 +35,8 @@ void KeyGuard::Press(unsigned code) {
 }
 
 void KeyGuard::Release(unsigned code) {
-  if (code >= held_.size()) return;
-  if (!held_.test(code)) {
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    return;
-  }
+  // A key-up goes out only for a key we hold; another's stays down.
+  if (!Holding(code)) return;
   LetGoOfKey(display_, code, own_repeat_.test(code));
   held_.reset(code);
   // The watcher hears of it once the key-up has left: should the program

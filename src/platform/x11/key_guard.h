@@ -24,7 +24,8 @@ class KeyGuard {
   KeyGuard(const KeyGuard&) = delete;
   KeyGuard& operator=(const KeyGuard&) = delete;
 
-  // Queue the key event; the caller flushes, then calls Sent.
+  // Queue the key event; the caller flushes, then calls Sent. A key we do
+  // not hold is not released.
   void Press(unsigned code);
   void Release(unsigned code);
   // The requests queued so far have left for the server: the watcher

@@ -5,7 +5,7 @@
 
 #include <X11/Xlib.h>
 
-#include "platform/x11/key_bits.h"
+#include "platform/x11/key_set.h"
 
 namespace quillor::platform::x11 {
 

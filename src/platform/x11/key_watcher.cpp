@@ -10,20 +10,25 @@
 #include <cstdio>
 
 #include "platform/x11/key_watcher_process.h"
+#include "platform/x11/watched_keys.h"
 
 namespace quillor::platform::x11 {
 namespace {
 
-// The channel of the process's one watcher, -1 for none.
+// The channel of the process's one watcher, -1 for none, and the keys it
+// watches.
 int g_channel = -1;
+WatchedKeys* g_keys = nullptr;
 
 // How long the program waits at its end for the watcher to exit.
 constexpr int kExitWaitMs = 500;
 
-void Send(WatcherNote note) {
+// Has the watcher look at the keys again.
+void Wake() {
   if (g_channel < 0) return;
-  // A full or closed socket loses the note rather than stall the program.
-  send(g_channel, &note, sizeof note, MSG_DONTWAIT | MSG_NOSIGNAL);
+  // A full socket has a wake-up in it already; a closed one has no reader.
+  const char wake = 1;
+  send(g_channel, &wake, sizeof wake, MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
 }  // namespace
@@ -31,7 +36,12 @@ void Send(WatcherNote note) {
 KeyWatcher::KeyWatcher(const char* display_name) {
   if (g_channel >= 0) return;
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
+  WatchedKeys* keys = WatchedKeys::Map();
+  if (keys == nullptr) return;
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+    WatchedKeys::Unmap(keys);
+    return;
+  }
   const std::string name = display_name != nullptr ? display_name : "";
   const pid_t program = getpid();
   std::fflush(nullptr);
@@ -46,22 +56,29 @@ KeyWatcher::KeyWatcher(const char* display_name) {
     if (ends[0] != 3) close(ends[0]);
     if (ends[1] != 3) dup2(ends[1], 3);
     close_range(4, ~0U, 0);
-    RunKeyWatcher(3, program, display_name != nullptr ? name.c_str() : nullptr);
+    RunKeyWatcher(3, *keys, program, display_name != nullptr ? name.c_str() : nullptr);
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   close(ends[1]);
   if (pid_ < 0) {
     close(ends[0]);
+    WatchedKeys::Unmap(keys);
     return;
   }
   channel_ = ends[0];
+  keys_ = keys;
   g_channel = channel_;
+  g_keys = keys_;
 }
 
 KeyWatcher::~KeyWatcher() {
   if (pid_ <= 0) return;
-  if (g_channel == channel_) g_channel = -1;
+  if (g_channel == channel_) {
+    g_channel = -1;
+    g_keys = nullptr;
+  }
   close(channel_);
+  WatchedKeys::Unmap(keys_);
   for (int waited = 0; waited < kExitWaitMs; waited += 10) {
     if (waitpid(pid_, nullptr, WNOHANG) != 0) return;
     poll(nullptr, 0, 10);
@@ -69,9 +86,15 @@ KeyWatcher::~KeyWatcher() {
 }
 
 void KeyWatcher::NoteHeld(unsigned code, bool repeat) {
-  Send({WatcherNote::kHeld, static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(repeat ? 1 : 0), 0});
+  if (g_keys == nullptr) return;
+  g_keys->MarkHeld(code, repeat);
+  Wake();
 }
 
-void KeyWatcher::NoteReleased(unsigned code) { Send({WatcherNote::kReleased, static_cast<std::uint8_t>(code), 0, 0}); }
+void KeyWatcher::NoteReleased(unsigned code) {
+  if (g_keys == nullptr) return;
+  g_keys->MarkReleased(code);
+  Wake();
+}
 
 }  // namespace quillor::platform::x11

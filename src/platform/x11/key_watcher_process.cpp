@@ -11,9 +11,10 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/key_repeat.h"
 #include "platform/x11/stray_keys.h"
+#include "platform/x11/watched_keys.h"
 
 namespace quillor::platform::x11 {
 namespace {
@@ -23,18 +24,7 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 class Watcher {
  public:
-  explicit Watcher(const char* display_name) : display_name_(display_name) {}
-
-  void Take(const WatcherNote& note) {
-    if (note.kind == WatcherNote::kHeld) {
-      keys_.held.set(note.code);
-      keys_.repeat.set(note.code, note.repeat != 0);
-      changed_ = true;
-    } else if (note.kind == WatcherNote::kReleased) {
-      keys_.held.reset(note.code);
-      changed_ = true;
-    }
-  }
+  Watcher(const WatchedKeys& keys, const char* display_name) : keys_(keys), display_name_(display_name) {}
 
   // Connects and claims the record; a dead run's record under the same
   // name is let go of first.
@@ -48,20 +38,24 @@ class Watcher {
     record_->Claim();
   }
 
-  // The record on the server follows the notes taken.
+  // The record on the server follows the keys held now.
   void Publish() {
-    if (record_ == nullptr || !changed_) return;
-    record_->Write(keys_);
-    changed_ = false;
+    if (record_ == nullptr) return;
+    const HeldKeys now = keys_.Read();
+    if (now == published_) return;
+    record_->Write(now);
+    published_ = now;
   }
 
+  // The program is gone: what it still holds is final.
   [[noreturn]] void LetGo() {
-    if (keys_.held.any()) Connect();
+    const HeldKeys left = keys_.Read();
+    if (left.held.any()) Connect();
     if (display_ != nullptr) {
-      for (int round = 0; round < 2 && keys_.held.any(); ++round) {
+      for (int round = 0; round < 2 && left.held.any(); ++round) {
         if (round > 0) Pause(kSecondReleaseMs);
-        for (unsigned code = 0; code < keys_.held.size(); ++code) {
-          if (keys_.held.test(code)) LetGoOfKey(display_, code, keys_.repeat.test(code));
+        for (unsigned code = 0; code < left.held.size(); ++code) {
+          if (left.held.test(code)) LetGoOfKey(display_, code, left.repeat.test(code));
         }
         XSync(display_, False);
       }
@@ -78,23 +72,20 @@ class Watcher {
     }
   }
 
+  const WatchedKeys& keys_;
   const char* display_name_;
   Display* display_ = nullptr;
   bool tried_ = false;
   std::unique_ptr<HeldKeysRecord> record_;
-  KeyRecord keys_;
-  bool changed_ = false;
+  HeldKeys published_;  // none yet
 };
 
-// Notes already sent; false once the socket is closed.
-bool ReadNotes(int channel, Watcher& watcher) {
+// Takes the wake-ups sent so far; false once the socket is closed.
+bool TakeWakeUps(int channel) {
   for (;;) {
-    WatcherNote note;
-    ssize_t got = recv(channel, &note, sizeof note, MSG_DONTWAIT);
-    if (got == static_cast<ssize_t>(sizeof note)) {
-      watcher.Take(note);
-      continue;
-    }
+    char wake[64];
+    ssize_t got = recv(channel, wake, sizeof wake, MSG_DONTWAIT);
+    if (got > 0) continue;
     if (got < 0 && errno == EINTR) continue;
     return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
@@ -102,7 +93,7 @@ bool ReadNotes(int channel, Watcher& watcher) {
 
 }  // namespace
 
-void RunKeyWatcher(int channel, pid_t program, const char* display_name) {
+void RunKeyWatcher(int channel, const WatchedKeys& keys, pid_t program, const char* display_name) {
   // Signals sent to the whole group (a terminal's, a logout's SIGTERM) are
   // the program's to act on; the watcher ends when the program does.
   for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE}) std::signal(sig, SIG_IGN);
@@ -112,12 +103,14 @@ void RunKeyWatcher(int channel, pid_t program, const char* display_name) {
   sigprocmask(SIG_SETMASK, &none, nullptr);
   XSetErrorHandler(IgnoreError);
   XSetIOErrorHandler(EndOnLostServer);
-  Watcher watcher(display_name);
+  Watcher watcher(keys, display_name);
   int process = -1;
   if (getppid() == program) process = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
   if (getppid() != program) watcher.LetGo();  // the program is already gone
-  // The record stands before the program's first key.
+  // The keys held before the record's name was claimed are recorded at
+  // once.
   watcher.Connect();
+  watcher.Publish();
   for (;;) {
     pollfd fds[2] = {{channel, POLLIN, 0}, {process, POLLIN, 0}};
     int ready = poll(fds, process >= 0 ? 2 : 1, -1);
@@ -125,11 +118,8 @@ void RunKeyWatcher(int channel, pid_t program, const char* display_name) {
       if (errno == EINTR) continue;
       watcher.LetGo();
     }
-    if (fds[0].revents != 0 && !ReadNotes(channel, watcher)) watcher.LetGo();
-    if (process >= 0 && fds[1].revents != 0) {
-      ReadNotes(channel, watcher);
-      watcher.LetGo();
-    }
+    if (fds[0].revents != 0 && !TakeWakeUps(channel)) watcher.LetGo();
+    if (process >= 0 && fds[1].revents != 0) watcher.LetGo();
     watcher.Publish();
   }
 }

@@ -4,7 +4,7 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 #include "platform/x11/key_repeat.h"
 #include "platform/x11/x11_error_trap.h"
 
@@ -70,14 +70,14 @@ KeySet KeysHeldByOthers(Display* display) {
 }  // namespace
 
 int ReleaseStrayKeys(Display* display, Atom only) {
-  const KeyRecords records = ReadKeyRecords(display, /*take_dead=*/true, only);
+  const HeldKeysRecords records = ReadHeldKeysRecords(display, /*take_dead=*/true, only);
   if (records.dead.empty()) return 0;
   char keymap[32] = {};
   XQueryKeymap(display, keymap);
   const KeySet down = KeySetOf(keymap) & ~KeysHeldByOthers(display);
   KeySet done = records.live;  // a live run's keys are its own
   int released = 0;
-  for (const KeyRecord& record : records.dead) {
+  for (const HeldKeys& record : records.dead) {
     for (unsigned code = 0; code < record.held.size(); ++code) {
       if (!record.held.test(code) || done.test(code)) continue;
       done.set(code);

@@ -1,6 +1,6 @@
 // At start, the keys an earlier run of the program left held down are let
 // go of: the keys in the held-keys records of runs whose key watcher is
-// gone (key_record.h). Each gets its own auto-repeat back as the record
+// gone (held_keys_record.h). Each gets its own auto-repeat back as the record
 // has it, and the record is removed. A key a live run holds, and a key
 // another keyboard than the XTest device holds (the user's finger), is
 // not let go of; no key outside those records is touched.

@@ -4,7 +4,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "platform/host.h"
-#include "platform/x11/key_bits.h"
+#include "platform/x11/key_set.h"
 #include "platform/x11/key_guard.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x11_error_trap.h"

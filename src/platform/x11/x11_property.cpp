@@ -13,7 +13,9 @@ std::optional<Property> ReadProperty(Display* display, Window window, Atom prope
   unsigned char* value = nullptr;
   const int status = XGetWindowProperty(display, window, property, 0, most_longs, remove ? True : False, type,
                                         &out.type, &out.format, &items, &after, &value);
-  const bool read = status == Success && value != nullptr && out.type != None;
+  // A property of another type answers its type and no value.
+  const bool read = status == Success && value != nullptr && out.type != None &&
+                    (type == AnyPropertyType || out.type == type);
   if (read && out.format == 8) out.bytes.assign(reinterpret_cast<const char*>(value), items);
   if (read && out.format == 32) {
     const auto* longs = reinterpret_cast<const unsigned long*>(value);

@@ -1,9 +1,10 @@
-#include "platform/x11/key_record.h"
+#include "platform/x11/held_keys_record.h"
 
 #include <X11/Xatom.h>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/x11/x11_error_trap.h"
@@ -15,15 +16,26 @@ namespace {
 constexpr std::string_view kPrefix = "_QUILLOR_HELD_KEYS_";
 // An item of a record: the keycode, and this bit for a key that repeats.
 constexpr unsigned long kRepeatBit = 0x100;
+// The keycodes X has, and so the most items a record can have.
+constexpr unsigned long kMinKeycode = 8;
+constexpr unsigned long kMaxKeycode = 255;
+constexpr long kMostItems = kMaxKeycode - kMinKeycode + 1;
 
-KeyRecord Parse(const Property& property) {
-  KeyRecord record;
-  for (unsigned long item : property.longs) {
-    const unsigned code = item & 0xFF;
-    record.held.set(code);
-    record.repeat.set(code, (item & kRepeatBit) != 0);
+// The keys of a record exactly as Write makes it: INTEGER items of 32
+// bits, each a keycode with no bit but the repeat bit besides, one per
+// key; nullopt for anything else (another program's, a damaged one).
+std::optional<HeldKeys> Parse(const Property& property) {
+  if (property.type != XA_INTEGER || property.format != 32 || !property.complete || property.longs.empty()) {
+    return std::nullopt;
   }
-  return record;
+  HeldKeys keys;
+  for (unsigned long item : property.longs) {
+    const unsigned long code = item & ~kRepeatBit;
+    if (code < kMinKeycode || code > kMaxKeycode || keys.held.test(code)) return std::nullopt;
+    keys.held.set(code);
+    keys.repeat.set(code, (item & kRepeatBit) != 0);
+  }
+  return keys;
 }
 
 // The records' names among the root window's properties.
@@ -64,10 +76,10 @@ HeldKeysRecord::~HeldKeysRecord() {
 
 void HeldKeysRecord::Claim() { XSetSelectionOwner(display_, name_, window_, CurrentTime); }
 
-void HeldKeysRecord::Write(const KeyRecord& record) {
+void HeldKeysRecord::Write(const HeldKeys& keys) {
   std::vector<long> items;
-  for (unsigned code = 0; code < record.held.size(); ++code) {
-    if (record.held.test(code)) items.push_back(static_cast<long>(code | (record.repeat.test(code) ? kRepeatBit : 0)));
+  for (unsigned code = 0; code < keys.held.size(); ++code) {
+    if (keys.held.test(code)) items.push_back(static_cast<long>(code | (keys.repeat.test(code) ? kRepeatBit : 0)));
   }
   if (items.empty()) {
     XDeleteProperty(display_, DefaultRootWindow(display_), name_);
@@ -78,8 +90,8 @@ void HeldKeysRecord::Write(const KeyRecord& record) {
   XFlush(display_);
 }
 
-KeyRecords ReadKeyRecords(Display* display, bool take_dead, Atom only) {
-  KeyRecords records;
+HeldKeysRecords ReadHeldKeysRecords(Display* display, bool take_dead, Atom only) {
+  HeldKeysRecords records;
   // No record changes hands while they are read.
   XGrabServer(display);
   {
@@ -87,14 +99,17 @@ KeyRecords ReadKeyRecords(Display* display, bool take_dead, Atom only) {
     const std::vector<Atom> names = only != None ? std::vector<Atom>{only} : RecordNames(display);
     for (Atom name : names) {
       const bool live = XGetSelectionOwner(display, name) != None;
-      const auto property =
-          ReadProperty(display, DefaultRootWindow(display), name, XA_INTEGER, 256, take_dead && !live);
-      if (!property || property->format != 32) continue;
-      const KeyRecord record = Parse(*property);
+      const auto property = ReadProperty(display, DefaultRootWindow(display), name, AnyPropertyType, kMostItems);
+      if (!property) continue;
+      const std::optional<HeldKeys> keys = Parse(*property);
+      // By a request of its own: the server ignores a read's delete for a
+      // property of another type or read in part.
+      if (take_dead && (!live || !keys)) XDeleteProperty(display, DefaultRootWindow(display), name);
+      if (!keys) continue;
       if (live) {
-        records.live |= record.held;
+        records.live |= keys->held;
       } else {
-        records.dead.push_back(record);
+        records.dead.push_back(*keys);
       }
     }
   }

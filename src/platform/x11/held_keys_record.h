@@ -11,13 +11,16 @@
 
 #include <vector>
 
-#include "platform/x11/key_bits.h"
+#include "platform/x11/key_set.h"
 
 namespace quillor::platform::x11 {
 
-struct KeyRecord {
+// The keys a run holds, each with its own auto-repeat.
+struct HeldKeys {
   KeySet held;
   KeySet repeat;  // each held key's own auto-repeat, to put back
+
+  bool operator==(const HeldKeys&) const = default;
 };
 
 // The watcher's record.
@@ -35,7 +38,7 @@ class HeldKeysRecord {
   // Owns the name from now on.
   void Claim();
   // Replaces the record (none when nothing is held); sends it.
-  void Write(const KeyRecord& record);
+  void Write(const HeldKeys& keys);
 
  private:
   Display* display_;
@@ -43,13 +46,15 @@ class HeldKeysRecord {
   Atom name_ = None;
 };
 
-struct KeyRecords {
+struct HeldKeysRecords {
   KeySet live;                  // the keys that live runs hold
-  std::vector<KeyRecord> dead;  // the dead runs' records
+  std::vector<HeldKeys> dead;  // the dead runs' records
 };
 
 // Every record, or only the one named `only`, read under a server grab;
-// `take_dead` removes the dead ones from the server as they are read.
-KeyRecords ReadKeyRecords(Display* display, bool take_dead, Atom only = None);
+// `take_dead` removes the dead ones from the server as they are read. A
+// property under a record's name that is not exactly what a watcher
+// writes is never acted on; `take_dead` removes it too.
+HeldKeysRecords ReadHeldKeysRecords(Display* display, bool take_dead, Atom only = None);
 
 }  // namespace quillor::platform::x11

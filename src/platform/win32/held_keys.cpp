@@ -11,7 +11,7 @@ namespace quillor::platform::win32 {
 namespace {
 
 // One bit per virtual key, as in a KeySet.
-std::atomic<std::uint64_t> g_held[kKeySetWords];
+std::atomic<std::uint64_t> g_held[kKeyWords];
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 
 std::atomic<std::uint64_t>& Word(std::uint8_t key) { return g_held[KeyWord(key)]; }

@@ -16,7 +16,7 @@ namespace quillor::platform::win32 {
 
 // The file's contents as both processes map them.
 struct HeldKeysRecord {
-  std::atomic<std::uint64_t> held[kKeySetWords];
+  std::atomic<std::uint64_t> held[kKeyWords];
 };
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 static_assert(sizeof(HeldKeysRecord) == sizeof(KeySet));

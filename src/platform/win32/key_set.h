@@ -1,22 +1,17 @@
-// A set of virtual keys, one bit each, and where a key's bit lies: the
-// record of held keys and the program's own list of them use the same
-// words.
+// A set of virtual keys, one bit each, in the words the record of held
+// keys and the program's own list of them use.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
+
+#include "platform/key_words.h"
 
 namespace quillor::platform::win32 {
 
-inline constexpr std::size_t kKeySetWords = 4;
-using KeySet = std::array<std::uint64_t, kKeySetWords>;
+using KeySet = std::array<std::uint64_t, kKeyWords>;
 
-// The word of a key's bit, and the bit within it.
-constexpr int KeyWord(int key) { return key / 64; }
-constexpr std::uint64_t KeyMask(int key) { return std::uint64_t{1} << (key % 64); }
-
-constexpr bool HasKey(const KeySet& keys, int key) { return (keys[KeyWord(key)] & KeyMask(key)) != 0; }
-constexpr void AddKey(KeySet& keys, int key) { keys[KeyWord(key)] |= KeyMask(key); }
+constexpr bool HasKey(const KeySet& keys, unsigned key) { return (keys[KeyWord(key)] & KeyMask(key)) != 0; }
+constexpr void AddKey(KeySet& keys, unsigned key) { keys[KeyWord(key)] |= KeyMask(key); }
 
 }  // namespace quillor::platform::win32

@@ -5,12 +5,6 @@
 #include <new>
 
 namespace quillor::platform::x11 {
-namespace {
-
-unsigned WordOf(unsigned code) { return code / 64; }
-std::uint64_t BitOf(unsigned code) { return std::uint64_t{1} << (code % 64); }
-
-}  // namespace
 
 WatchedKeys* WatchedKeys::Map() {
   void* memory = mmap(nullptr, sizeof(WatchedKeys), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -25,31 +19,33 @@ void WatchedKeys::Unmap(WatchedKeys* keys) {
 }
 
 void WatchedKeys::MarkHeld(unsigned code, bool repeat) {
-  if (code >= kWords * 64) return;
+  if (code >= kKeyWords * 64) return;
   // The repeat first: a key read as held has its own repeat with it.
   if (repeat) {
-    repeat_[WordOf(code)].fetch_or(BitOf(code));
+    repeat_[KeyWord(code)].fetch_or(KeyMask(code));
   } else {
-    repeat_[WordOf(code)].fetch_and(~BitOf(code));
+    repeat_[KeyWord(code)].fetch_and(~KeyMask(code));
   }
-  held_[WordOf(code)].fetch_or(BitOf(code));
+  held_[KeyWord(code)].fetch_or(KeyMask(code));
 }
 
 void WatchedKeys::MarkReleased(unsigned code) {
-  if (code >= kWords * 64) return;
-  held_[WordOf(code)].fetch_and(~BitOf(code));
+  if (code >= kKeyWords * 64) return;
+  held_[KeyWord(code)].fetch_and(~KeyMask(code));
 }
 
 HeldKeys WatchedKeys::Read() const {
+  std::uint64_t held[kKeyWords];
+  std::uint64_t repeat[kKeyWords];
+  for (unsigned word = 0; word < kKeyWords; ++word) {
+    held[word] = held_[word].load();
+    repeat[word] = repeat_[word].load();
+  }
   HeldKeys keys;
-  for (unsigned word = 0; word < kWords; ++word) {
-    const std::uint64_t held = held_[word].load();
-    const std::uint64_t repeat = repeat_[word].load();
-    for (unsigned bit = 0; bit < 64; ++bit) {
-      if ((held >> bit & 1) == 0) continue;
-      keys.held.set(word * 64 + bit);
-      keys.repeat.set(word * 64 + bit, (repeat >> bit & 1) != 0);
-    }
+  for (unsigned code = 0; code < kKeyWords * 64; ++code) {
+    if ((held[KeyWord(code)] & KeyMask(code)) == 0) continue;
+    keys.held.set(code);
+    keys.repeat.set(code, (repeat[KeyWord(code)] & KeyMask(code)) != 0);
   }
   return keys;
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/key_words.h"
 #include "platform/x11/held_keys_record.h"
 
 namespace quillor::platform::x11 {
@@ -25,11 +26,10 @@ class WatchedKeys {
   HeldKeys Read() const;
 
  private:
-  static constexpr unsigned kWords = 256 / 64;
   static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "shared between processes");
 
-  std::atomic<std::uint64_t> held_[kWords]{};
-  std::atomic<std::uint64_t> repeat_[kWords]{};  // of each held key, to put back
+  std::atomic<std::uint64_t> held_[kKeyWords]{};
+  std::atomic<std::uint64_t> repeat_[kKeyWords]{};  // of each held key, to put back
 };
 
 }  // namespace quillor::platform::x11
